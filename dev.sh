@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Developer entry point.
+#
+#   ./dev.sh demo                 build and start the demo host
+#   ./dev.sh test                 build and run the whole test suite
+#   ./dev.sh test --sanitize      the same, built with AddressSanitizer and UBSan
+#   ./dev.sh test --tsan          the thread-heavy tests, built with ThreadSanitizer
+#   ./dev.sh build                configure and build only
+#
+# Missing Debian packages are installed first (with apt-get as root; otherwise the
+# exact command to run is printed). Build trees: build/, build-asan/, build-tsan/.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+cd "$here"
+
+packages=(
+    g++ cmake ninja-build pkg-config ccache
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-dejavu-core
+    xvfb xauth xdotool imagemagick x11-utils
+)
+
+ensure_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    else
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+configure_and_build() { # <build dir> [cmake options...]
+    local dir="$1"
+    shift
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    local werror=OFF
+    [ "${CI:-}" = "true" ] && werror=ON
+    cmake -S . -B "$dir" -G Ninja \
+        -DCMAKE_BUILD_TYPE="${TARN_BUILD_TYPE:-RelWithDebInfo}" \
+        -DTARN_WERROR="$werror" \
+        "${launcher[@]}" "$@"
+    cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() { # <build dir> [ctest options...]
+    local dir="$1"
+    shift
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
+}
+
+command="${1:-}"
+shift || true
+
+case "$command" in
+demo)
+    ensure_packages
+    configure_and_build build
+    exec build/demo-root/bin/tarn-demo "$@"
+    ;;
+build)
+    ensure_packages
+    configure_and_build build
+    ;;
+test)
+    ensure_packages
+    mode="${1:-}"
+    case "$mode" in
+    "")
+        configure_and_build build
+        run_tests build
+        ;;
+    --sanitize)
+        configure_and_build build-asan -DTARN_SANITIZE="address;undefined" -DCMAKE_BUILD_TYPE=Debug
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+        export LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tests/support/ubsan.supp"
+        run_tests build-asan -LE no-sanitize
+        ;;
+    --tsan)
+        configure_and_build build-tsan -DTARN_SANITIZE=thread -DCMAKE_BUILD_TYPE=Debug
+        export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tests/support/tsan.supp"
+        run_tests build-tsan -L threads
+        ;;
+    *)
+        echo "unknown test mode: $mode (use --sanitize or --tsan)" >&2
+        exit 2
+        ;;
+    esac
+    ;;
+*)
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

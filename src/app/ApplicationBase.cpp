@@ -1,0 +1,702 @@
+#include <gui/tarn/AboutDialog.h>
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/DataCollector.h>
+#include <gui/tarn/DockWidget.h>
+#include <gui/tarn/FatalErrorMsgHandler.h>
+#include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/HelpManager.h>
+#include <gui/tarn/ImageManager.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/MessageBox.h>
+#include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/PluginManager.h>
+#include <gui/tarn/WindowsXPStyle.h>
+#include <gui/tarn/port/Exception.h>
+#include <gui/tarn/port/Port_Env.h>
+#include <gui/tarn/port/Port_MsgDispatcher.h>
+#include <gui/tarn/port/Port_MsgManData.h>
+#include <gui/tarn/port/QuarvaPath.h>
+#include <gui/tarn/port/Version.h>
+
+#include "ApplicationBaseImp.h"
+#include "ArgumentStore.h"
+#include "SettingsKeys.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtPrintSupport/QPrinterInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+const char moduleName[] = "GuiUtilities";
+const int maximumContainedExceptions = 5;
+const int defaultFixedFontSize = 10;
+const int maximumFixedFontSize = 200;
+const int idleDelayAfterFirstShowMs = 200;
+const char supportAddress[] = "https://support.quarva.example/answers";
+
+// Process-wide state, shared by all application objects.
+ApplicationBase *applicationInstance = nullptr;
+bool showSplash = true;
+bool fontOptionGiven = false;
+QByteArray fontOptionValue;
+QString helpFileName;
+QString fixedFontFamily;
+int fixedFontSize = 0;
+int caughtExceptionCount = 0;
+QPointer<QWidget> lastFocusedContainer;
+
+QString recoveryText()
+{
+    static const QString text = QCoreApplication::translate("Gui::Tarn::ApplicationBase",
+        "A Quarva Application has encountered an unexpected error. It is recommended that you save any "
+        "unsaved work in the event that this condition persists. For further assistance, please consult "
+        "the Answers Database and other online resources at %1.")
+                                    .arg(QLatin1String(supportAddress));
+    return text;
+}
+
+QString terminationText()
+{
+    static const QString text = QCoreApplication::translate("Gui::Tarn::ApplicationBase",
+        "A Quarva Application has encountered an unexpected error and will now terminate. For further "
+        "assistance, please consult the Answers Database and other online resources at %1.")
+                                    .arg(QLatin1String(supportAddress));
+    return text;
+}
+
+QString illegalOperationText()
+{
+    return QCoreApplication::translate("Gui::Tarn::ApplicationBase",
+                                       "This application has performed an illegal operation\nand must be shut down.");
+}
+
+template<typename T>
+T *nearestAncestor(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (T *match = qobject_cast<T *>(w))
+            return match;
+    }
+    return nullptr;
+}
+
+void writeToStandardError(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+ApplicationBaseImp::ApplicationBaseImp(ApplicationBase *app)
+    : application(app)
+{
+    idleStepper.setObjectName(QStringLiteral("IdleStepper"));
+    scanCommandLine();
+}
+
+ApplicationBaseImp::~ApplicationBaseImp() = default;
+
+void ApplicationBaseImp::scanCommandLine()
+{
+    const int count = ArgumentStore::count();
+    char **arguments = ArgumentStore::vector();
+    for (int i = 0; i < count; ++i) {
+        const QByteArray argument(arguments[i]);
+        if (argument.contains("nosplash")) {
+            showSplash = false;
+        } else if (argument.contains("intstyle")) {
+            showSplash = false;
+        } else if (argument == "-fn" || argument == "-font") {
+            fontOptionGiven = true;
+            if (i + 1 < count)
+                fontOptionValue = QByteArray(arguments[i + 1]);
+        }
+    }
+}
+
+void ApplicationBaseImp::containException(const QString &detail)
+{
+    ++caughtExceptionCount;
+    const bool terminate = caughtExceptionCount > maximumContainedExceptions;
+    const QString text = (terminate ? terminationText() : recoveryText())
+        + (detail.isEmpty() ? QString() : QLatin1Char('\n') + detail);
+
+    if (crashBoxOpen) {
+        // The same fault often repeats while the box is up; one box at a time.
+        writeToStandardError(text);
+        terminationRequested = terminationRequested || terminate;
+        return;
+    }
+
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
+    crashBoxOpen = true;
+    MessageBox::critical(text, QMessageBox::Ok);
+    crashBoxOpen = false;
+
+    terminationRequested = terminationRequested || terminate;
+    if (terminationRequested)
+        QCoreApplication::exit(1);
+}
+
+void ApplicationBaseImp::runIdleStep(quint64 pass, int count)
+{
+    if (pass != idlePass)
+        return;
+    if (!application->onIdle(count))
+        return;
+    eventDispatchedSinceIdleStep = false;
+    QTimer::singleShot(0, &idleStepper, [this, pass, count] {
+        // Pending work of the user (input, repaints, timers) comes first.
+        if (eventDispatchedSinceIdleStep)
+            return;
+        runIdleStep(pass, count + 1);
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+ApplicationBase::ApplicationBase(int &argc, char **argv)
+    : QApplication(ArgumentStore::copy(argc, argv), ArgumentStore::vector())
+{
+    if (!applicationInstance)
+        applicationInstance = this;
+    setObjectName(QStringLiteral("Application"));
+    setLibraryPathForQtPlugins();
+
+    // The application store is created while the application has no name yet, so
+    // that application-level keys live directly in the product and version group.
+    QCoreApplication::setApplicationName(QString());
+    d = std::make_unique<ApplicationBaseImp>(this);
+
+    connect(this, &QCoreApplication::aboutToQuit, this, &ApplicationBase::finalize);
+    connect(this, &QApplication::focusChanged, this, &ApplicationBase::onFocusChanged);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Quarva"));
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(ArgumentStore::vector()[0])).completeBaseName());
+
+    setStyle(new WindowsXPStyle);
+    HelpManager::getInstance();
+}
+
+ApplicationBase::~ApplicationBase()
+{
+    if (applicationInstance == this)
+        applicationInstance = nullptr;
+}
+
+ApplicationBase *ApplicationBase::getInstance()
+{
+    return applicationInstance;
+}
+
+QString ApplicationBase::getApplicationName()
+{
+    return QCoreApplication::applicationName();
+}
+
+QString ApplicationBase::getApplicationVersion()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+QString ApplicationBase::getReleaseVersion()
+{
+    return Port::Version::getValue("version");
+}
+
+QSize ApplicationBase::getNormalIconSize()
+{
+    return QSize(16, 16);
+}
+
+QSize ApplicationBase::getLargeIconSize()
+{
+    return QSize(24, 24);
+}
+
+QFont ApplicationBase::getFixedWidthFont()
+{
+    if (fixedFontFamily.isNull()) {
+        const QString family = Port_Env::GetEnv("QRV_GUI_FIXEDWIDTHFONTFAMILYNAME");
+        fixedFontFamily = family.isEmpty() ? QStringLiteral("Courier New") : family;
+    }
+    if (fixedFontSize < 1) {
+        bool isNumber = false;
+        const int size = Port_Env::GetEnv("QRV_GUI_FIXEDWIDTHFONTSIZE").trimmed().toInt(&isNumber);
+        fixedFontSize = (isNumber && size > 0) ? qMin(size, maximumFixedFontSize) : defaultFixedFontSize;
+    }
+    QFont font(fixedFontFamily, fixedFontSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+QPageSize::PageSizeId ApplicationBase::getPrinterPageSize(const char *name)
+{
+    if (!name)
+        return QPageSize::Custom;
+    static const struct
+    {
+        const char *name;
+        QPageSize::PageSizeId id;
+    } pageSizes[] = {
+        { "Letter", QPageSize::Letter },   { "Legal", QPageSize::Legal },     { "Executive", QPageSize::Executive },
+        { "A0", QPageSize::A0 },           { "A1", QPageSize::A1 },           { "A2", QPageSize::A2 },
+        { "A3", QPageSize::A3 },           { "A4", QPageSize::A4 },           { "A5", QPageSize::A5 },
+        { "A6", QPageSize::A6 },           { "A7", QPageSize::A7 },           { "A8", QPageSize::A8 },
+        { "A9", QPageSize::A9 },           { "B0", QPageSize::B0 },           { "B1", QPageSize::B1 },
+        { "B2", QPageSize::B2 },           { "B3", QPageSize::B3 },           { "B4", QPageSize::B4 },
+        { "B5", QPageSize::B5 },           { "B6", QPageSize::B6 },           { "B7", QPageSize::B7 },
+        { "B8", QPageSize::B8 },           { "B9", QPageSize::B9 },           { "C5E", QPageSize::C5E },
+        { "Comm10E", QPageSize::Comm10E }, { "DLE", QPageSize::DLE },         { "Folio", QPageSize::Folio },
+        { "Ledger", QPageSize::Ledger },   { "Tabloid", QPageSize::Tabloid },
+    };
+    for (const auto &pageSize : pageSizes) {
+        if (qstricmp(name, pageSize.name) == 0)
+            return pageSize.id;
+    }
+    return QPageSize::Custom;
+}
+
+void ApplicationBase::setHelpFileName(const QString &fileName)
+{
+    helpFileName = fileName;
+}
+
+QString ApplicationBase::getHelpFileName()
+{
+    return helpFileName;
+}
+
+bool ApplicationBase::isShowSplashScreen()
+{
+    return showSplash;
+}
+
+bool ApplicationBase::isGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void ApplicationBase::setLibraryPathForQtPlugins()
+{
+    QStringList paths;
+    const QString platform = Port_Env::GetPlatformPath();
+    for (QString directory : Port::QuarvaPath::GetInstance()) {
+        directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (!directory.endsWith(QLatin1Char('/')))
+            directory += QLatin1Char('/');
+        paths.append(directory + QLatin1String("lib/") + platform + QLatin1String("/qtplugins"));
+    }
+    // In front of the toolkit's own paths, not instead of them: those hold the
+    // system's image formats, icon engines and platform themes.
+    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
+        QCoreApplication::addLibraryPath(*it);
+}
+
+void ApplicationBase::setApplicationFont()
+{
+}
+
+int ApplicationBase::argc() const
+{
+    return ArgumentStore::count();
+}
+
+char **ApplicationBase::argv() const
+{
+    return ArgumentStore::vector();
+}
+
+ActionManager *ApplicationBase::getActionManager() const
+{
+    return &d->actionManager;
+}
+
+Settings *ApplicationBase::getSettings() const
+{
+    return &d->settings;
+}
+
+NameGenerator *ApplicationBase::getNameGenerator() const
+{
+    return &d->nameGenerator;
+}
+
+RecentFileList *ApplicationBase::getRecentFileList() const
+{
+    return &d->recentFileList;
+}
+
+QPrinter *ApplicationBase::getPrinter()
+{
+    if (d->printer)
+        return d->printer.get();
+
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    if (!printer->isValid()) {
+        Port_MsgManData::issueError(QLatin1String(moduleName), 0, tr("Failed to create a printer.\n"));
+        return nullptr;
+    }
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // Without a system printer the output goes to a PDF file.
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        printer->setOutputFileName(folder + QLatin1Char('/') + getApplicationName() + QLatin1String(".pdf"));
+    }
+    QPageSize::PageSizeId pageSize = QPageSize::Letter;
+    const QString requested = Port_Env::GetEnv("QRV_GUI_PRINTERPAGESIZE");
+    if (!requested.isNull()) {
+        const QPageSize::PageSizeId recognised = getPrinterPageSize(requested.toUtf8().constData());
+        if (recognised != QPageSize::Custom)
+            pageSize = recognised;
+    }
+    printer->setPageSize(QPageSize(pageSize));
+    d->printer = std::move(printer);
+    return d->printer.get();
+}
+
+QString &ApplicationBase::getFileDialogDirectoryRef()
+{
+    return d->fileDialogDirectory;
+}
+
+QString &ApplicationBase::getFileOpenDialogFilterRef()
+{
+    return d->fileOpenDialogFilter;
+}
+
+QSize ApplicationBase::getIconSize() const
+{
+    return d->iconSize;
+}
+
+void ApplicationBase::setIconSize(QSize iconSize)
+{
+    if (iconSize == d->iconSize)
+        return;
+    d->iconSize = iconSize;
+    Q_EMIT iconSizeChanged(iconSize);
+}
+
+bool ApplicationBase::isExiting() const
+{
+    return d->exiting;
+}
+
+void ApplicationBase::setExitingFlag(bool exiting)
+{
+    d->exiting = exiting;
+}
+
+bool ApplicationBase::isInitialized() const
+{
+    return d->initialized;
+}
+
+void ApplicationBase::setSplashScreenName(const QString &name)
+{
+    d->splashScreenName = name;
+}
+
+void ApplicationBase::setSplashScreenMessage(const QString &message)
+{
+    d->splashScreenMessage = message;
+}
+
+QString ApplicationBase::getSplashScreenMessage() const
+{
+    return d->splashScreenMessage;
+}
+
+MainWindowBase *ApplicationBase::getLastActiveMainWindow() const
+{
+    return d->lastActiveMainWindow;
+}
+
+bool ApplicationBase::isHelpRequested() const
+{
+    const int count = ArgumentStore::count();
+    char **arguments = ArgumentStore::vector();
+    for (int i = 1; i < count; ++i) {
+        const QByteArray argument = QByteArray(arguments[i]).toLower();
+        if (argument == "-h" || argument == "-he" || argument == "-hel" || argument == "-help")
+            return true;
+    }
+    return false;
+}
+
+void ApplicationBase::emitShowCommandLineOptions()
+{
+    if (!isHelpRequested())
+        return;
+    Q_EMIT showCommandLineOptions();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Nothing of the half-started program is worth saving: leave at once.
+    ::_exit(0);
+}
+
+void ApplicationBase::requestIdleProcessing()
+{
+    QTimer::singleShot(0, this, &ApplicationBase::onStartIdleLoop);
+}
+
+void ApplicationBase::onStartIdleLoop()
+{
+    // A new pass replaces one that is still running.
+    const quint64 pass = ++d->idlePass;
+    Q_EMIT idleLoopStarted();
+    d->runIdleStep(pass, 0);
+}
+
+bool ApplicationBase::onIdle(int)
+{
+    return false;
+}
+
+void ApplicationBase::initialize()
+{
+    if (d->initialized)
+        return;
+    if (MainWindowBase::getInstance(nullptr) && isShowSplashScreen() && !isHelpRequested())
+        showSplashScreen();
+
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *mainWindow = qobject_cast<MainWindowBase *>(widget)) {
+            connect(mainWindow, &MainWindowBase::aboutToShowFirstTime, this,
+                    &ApplicationBase::onMainWindowAboutToShowFirstTime, Qt::UniqueConnection);
+            connect(mainWindow, &MainWindowBase::justShownFirstTime, this,
+                    &ApplicationBase::onMainWindowJustShownFirstTime, Qt::UniqueConnection);
+        }
+    }
+
+    createFileSupervisor();
+    initializeSettings();
+    loadSettings();
+    createActions();
+    connectActions();
+    d->initialized = true;
+}
+
+SplashScreen *ApplicationBase::getSplashScreen()
+{
+    ImageManager *images = ImageManager::getInstance();
+    if (!images || !MainWindowBase::getInstance(nullptr))
+        return nullptr;
+    auto *splash = new SplashScreen(images->getOrLoadCachedPixmap(d->splashScreenName));
+    d->splashScreen = splash;
+    PluginManager *plugins = PluginManager::getInstance();
+    connect(plugins, &PluginManager::pluginLoaded, splash, &SplashScreen::onPluginLoaded);
+    connect(plugins, &PluginManager::allPluginsLoaded, splash, &QWidget::close);
+    return splash;
+}
+
+void ApplicationBase::showSplashScreen()
+{
+    if (SplashScreen *splash = getSplashScreen())
+        splash->show();
+}
+
+void ApplicationBase::showAboutDialog()
+{
+    const QString text = AboutDialog::buildText(getApplicationName(), getApplicationVersion(), true, true, true, true);
+    const QString caption = AboutDialog::buildCaption(getApplicationName());
+    const QList<MainWindowBase *> mainWindows = MainWindowBase::getMainWindows();
+    MainWindowBase *parent = mainWindows.isEmpty() ? nullptr : mainWindows.first();
+    AboutDialog dialog(caption, text, parent ? parent->windowIcon() : QIcon(), parent);
+    ModalDriver::exec(&dialog);
+}
+
+void ApplicationBase::onMainWindowAboutToShowFirstTime()
+{
+}
+
+void ApplicationBase::onMainWindowJustShownFirstTime()
+{
+    QTimer::singleShot(idleDelayAfterFirstShowMs, this, &ApplicationBase::requestIdleProcessing);
+}
+
+void ApplicationBase::finalize()
+{
+    saveSettings();
+}
+
+void ApplicationBase::createFileSupervisor()
+{
+    FileSupervisor::getInstance();
+}
+
+void ApplicationBase::initializeSettings()
+{
+}
+
+void ApplicationBase::loadSettings()
+{
+    Settings *settings = getSettings();
+    const int capacity = settings->getValue(SettingsKeys::recentFileListCapacity()).toInt();
+    if (capacity > 0)
+        d->recentFileList.setCapacity(size_t(capacity));
+    d->recentFileList = settings->getValue(SettingsKeys::recentFileList()).toStringList();
+
+    // Only a stored size is taken; the signal is not emitted at start-up.
+    const QVariant iconSize = settings->getValue(SettingsKeys::iconSize());
+    if (iconSize.typeId() == QMetaType::QSize)
+        d->iconSize = iconSize.toSize();
+}
+
+void ApplicationBase::saveSettings()
+{
+    Settings *settings = getSettings();
+    settings->setValue(SettingsKeys::recentFileList(), d->recentFileList.getStringList());
+    settings->setValue(SettingsKeys::recentFileListCapacity(), qulonglong(d->recentFileList.capacity()));
+    settings->setValue(SettingsKeys::iconSize(), d->iconSize);
+}
+
+void ApplicationBase::createActions()
+{
+}
+
+void ApplicationBase::connectActions()
+{
+}
+
+void ApplicationBase::onFocusChanged(QWidget *, QWidget *now)
+{
+    if (MainWindowBase::getMainWindows().isEmpty())
+        return;
+    QWidget *container = nearestAncestor<MdiSubWindow>(now);
+    if (!container)
+        container = nearestAncestor<DockWidget>(now);
+    if (!container || container == lastFocusedContainer)
+        return;
+    lastFocusedContainer = container;
+    updateActions(now);
+}
+
+void ApplicationBase::updateActions(QWidget *widget)
+{
+    MainWindow *mainWindow = nearestAncestor<MainWindow>(widget);
+    if (!mainWindow)
+        return;
+    getActionManager()->updateToolBarActionMediators();
+
+    MdiSubWindow *activeSubWindow = nearestAncestor<MdiSubWindow>(widget);
+    DockWidget *activeDockWidget = nearestAncestor<DockWidget>(widget);
+
+    // Every inactive container releases its handlers after the window's own are
+    // bound; the container with the focus binds last, so that it wins.
+    const QList<DockWidget *> dockWidgets = mainWindow->findChildren<DockWidget *>();
+    for (const QPointer<DockWidget> &dockWidget : QList<QPointer<DockWidget>>(dockWidgets.cbegin(), dockWidgets.cend())) {
+        if (!dockWidget || dockWidget == activeDockWidget)
+            continue;
+        mainWindow->connectActions();
+        dockWidget->updateActions(false);
+        Q_EMIT updateActions(dockWidget, false);
+    }
+    const QList<MdiSubWindow *> subWindows = mainWindow->findChildren<MdiSubWindow *>();
+    for (const QPointer<MdiSubWindow> &subWindow : QList<QPointer<MdiSubWindow>>(subWindows.cbegin(), subWindows.cend())) {
+        if (!subWindow || subWindow == activeSubWindow)
+            continue;
+        mainWindow->connectActions();
+        subWindow->updateActions(false);
+        Q_EMIT updateActions(subWindow, false);
+    }
+
+    if (activeSubWindow) {
+        mainWindow->connectActions();
+        activeSubWindow->updateActions(true);
+        Q_EMIT updateActions(widget, true);
+    } else if (activeDockWidget) {
+        mainWindow->connectActions();
+        activeDockWidget->updateActions(true);
+        Q_EMIT updateActions(widget, true);
+    }
+}
+
+void ApplicationBase::emitDataRequested(DataCollector &dataCollector)
+{
+    Q_EMIT dataRequested(dataCollector);
+}
+
+int ApplicationBase::exec()
+{
+    if (!d->initialized)
+        initialize();
+    setQuitOnLastWindowClosed(true);
+
+    // A termination asked for before the loop ran must still end the program.
+    if (d->terminationRequested)
+        return 1;
+
+    FatalErrorMsgHandler fatalErrorHandler;
+    Port_MsgDispatcher::addMsgMan(&fatalErrorHandler);
+    int result = 1;
+    try {
+        result = QApplication::exec();
+    } catch (const Port::Exception &exception) {
+        exception.report();
+        Port_MsgManData::issueFatal(QLatin1String(moduleName), 1, illegalOperationText());
+    } catch (const std::exception &exception) {
+        Port_MsgManData::issueFatal(QLatin1String(moduleName), 1,
+                                    QString::fromLocal8Bit(exception.what()) + QLatin1Char('\n')
+                                        + illegalOperationText());
+    } catch (...) {
+        Port_MsgManData::issueFatal(QLatin1String(moduleName), 1, illegalOperationText());
+    }
+    Port_MsgDispatcher::removeMsgMan(&fatalErrorHandler);
+    return result;
+}
+
+bool ApplicationBase::notify(QObject *receiver, QEvent *event)
+{
+    if (receiver != &d->idleStepper)
+        d->eventDispatchedSinceIdleStep = true;
+
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && receiver->isWidgetType()) {
+        MainWindowBase *mainWindow = nearestAncestor<MainWindowBase>(static_cast<QWidget *>(receiver));
+        if (mainWindow && mainWindow != d->lastActiveMainWindow)
+            d->lastActiveMainWindow = mainWindow;
+    }
+
+    QString detail;
+    try {
+        const bool result = QApplication::notify(receiver, event);
+        if (type == QEvent::MouseButtonRelease || type == QEvent::FocusIn)
+            QTimer::singleShot(0, this, &ApplicationBase::onStartIdleLoop);
+        return result;
+    } catch (const Port::Exception &exception) {
+        if (qEnvironmentVariableIsSet("QRV_GUI_DISABLE_CRASH_PREVENT"))
+            throw;
+        detail = QString::fromStdString(exception.getMessage());
+    } catch (const std::exception &exception) {
+        if (qEnvironmentVariableIsSet("QRV_GUI_DISABLE_CRASH_PREVENT"))
+            throw;
+        detail = QString::fromLocal8Bit(exception.what());
+    } catch (...) {
+        if (qEnvironmentVariableIsSet("QRV_GUI_DISABLE_CRASH_PREVENT"))
+            throw;
+    }
+    d->containException(detail);
+    return true;
+}
+
+} // namespace Tarn
+} // namespace Gui

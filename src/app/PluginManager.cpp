@@ -1,0 +1,213 @@
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/Debug.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/PluginManager.h>
+#include <gui/tarn/port/Port_Env.h>
+#include <gui/tarn/port/QuarvaPath.h>
+
+
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLibrary>
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtXml/QDomDocument>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+QPointer<PluginManager> managerInstance;
+
+const char entryPointName[] = "qt_plugin_instance";
+const char hostConfigurationPath[] = "xml/HostConfigs/%1.xhst";
+
+using PluginEntryPoint = QObject *(*)();
+
+/** The first host configuration file below the installation roots, or an empty string. */
+QString findHostConfiguration(const QString &programBaseName)
+{
+    const QString relativePath = QString::fromLatin1(hostConfigurationPath).arg(programBaseName);
+    for (QString root : Port::QuarvaPath::GetInstance()) {
+        while (!root.isEmpty() && (root.front() == QLatin1Char(' ') || root.front() == QLatin1Char('\t')))
+            root.remove(0, 1);
+        while (!root.isEmpty() && (root.back() == QLatin1Char(' ') || root.back() == QLatin1Char('\t')))
+            root.chop(1);
+        root.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString candidate = root + QLatin1String("/data/") + relativePath;
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+/** The names listed in the first "delayed_plugins" element of @p file. */
+QStringList readDelayedPlugins(const QString &file)
+{
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        Debug::trace("cannot read the host configuration %s: %s", qPrintable(file),
+                     qPrintable(input.errorString()));
+        return {};
+    }
+    QDomDocument document;
+    QString error;
+    int errorLine = 0;
+    if (!document.setContent(&input, &error, &errorLine)) {
+        Debug::trace("the host configuration %s is not well-formed XML (line %d): %s", qPrintable(file), errorLine,
+                     qPrintable(error));
+        return {};
+    }
+    QStringList names;
+    const QDomElement delayed = document.documentElement().firstChildElement(QStringLiteral("delayed_plugins"));
+    for (QDomNode node = delayed.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement element = node.toElement();
+        if (!element.isNull() && element.tagName() == QLatin1String("plugin"))
+            names.append(element.attribute(QStringLiteral("name")));
+    }
+    return names;
+}
+
+} // namespace
+
+class PluginManagerImp
+{
+public:
+    QMap<QString, PluginManager::Handle> pluginsByName;
+    QList<PluginManager::Handle> plugins;
+    QStringList startupPlugins;
+    bool hostConfigurationDone = false;
+
+    void forget(QObject *object)
+    {
+        for (auto it = pluginsByName.begin(); it != pluginsByName.end();) {
+            if (it->get() == object)
+                it = pluginsByName.erase(it);
+            else
+                ++it;
+        }
+        plugins.removeIf([object](const PluginManager::Handle &handle) { return handle.get() == object; });
+    }
+};
+
+PluginManager::PluginManager()
+    : QObject(QCoreApplication::instance())
+    , d(std::make_unique<PluginManagerImp>())
+{
+    setObjectName(QStringLiteral("PluginManager"));
+}
+
+PluginManager::~PluginManager()
+{
+    // Plug-ins are children and die with the manager; they must not be looked up meanwhile.
+    d->plugins.clear();
+    d->pluginsByName.clear();
+}
+
+PluginManager *PluginManager::getInstance()
+{
+    if (!managerInstance)
+        managerInstance = new PluginManager;
+    return managerInstance;
+}
+
+PluginManager::Handle PluginManager::loadPlugin(const QString &name)
+{
+    const auto loaded = d->pluginsByName.constFind(name);
+    if (loaded != d->pluginsByName.constEnd())
+        return *loaded;
+
+    const QString path = Port_Env::GetLibraryFileName(name);
+    if (path.isEmpty()) {
+        Debug::trace("plug-in \"%s\" not found or not a safe library name", qPrintable(name));
+        return {};
+    }
+    QLibrary library(path);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::ExportExternalSymbolsHint);
+    auto entryPoint = reinterpret_cast<PluginEntryPoint>(library.resolve(entryPointName));
+    if (!entryPoint) {
+        Debug::trace("plug-in \"%s\" not loaded: %s", qPrintable(name), qPrintable(library.errorString()));
+        return {};
+    }
+    auto *plugin = qobject_cast<CPlugin *>(entryPoint());
+    if (!plugin) {
+        Debug::trace("plug-in \"%s\" holds no plug-in object", qPrintable(name));
+        return {};
+    }
+
+    plugin->createDockWidgets(qobject_cast<MainWindow *>(MainWindowBase::getInstance(nullptr)));
+
+    const Handle handle(plugin);
+    d->pluginsByName.insert(name, handle);
+    d->plugins.append(handle);
+    plugin->setFilename(name);
+    // A plug-in that deletes itself must not stay behind as a dangling handle.
+    connect(plugin, &QObject::destroyed, this, [this](QObject *object) { d->forget(object); });
+    Q_EMIT pluginLoaded(name);
+    return handle;
+}
+
+PluginManager::Handle PluginManager::getPlugin(const QString &name) const
+{
+    return d->pluginsByName.value(name);
+}
+
+QList<PluginManager::Handle> PluginManager::getPluginList() const
+{
+    return d->plugins;
+}
+
+void PluginManager::addStartupPlugin(const QString &name)
+{
+    d->startupPlugins.append(name);
+}
+
+void PluginManager::loadStartupPlugins()
+{
+    // Events run between loads and may add to the list: work on a snapshot.
+    const QStringList names = std::exchange(d->startupPlugins, QStringList());
+    QPointer<PluginManager> self(this);
+    for (const QString &name : names) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!self)
+            return;
+        loadPlugin(name);
+    }
+    Q_EMIT allPluginsLoaded();
+}
+
+void PluginManager::createDockWidgets(MainWindow *mainWindow)
+{
+    const QList<Handle> plugins = d->plugins;
+    for (const Handle &plugin : plugins) {
+        if (plugin)
+            plugin->createDockWidgets(mainWindow);
+    }
+}
+
+void PluginManager::loadHostConfiguration()
+{
+    if (d->hostConfigurationDone)
+        return;
+    d->hostConfigurationDone = true;
+
+    const ApplicationBase *application = ApplicationBase::getInstance();
+    const QString program = application && application->argc() > 0
+        ? QString::fromLocal8Bit(application->argv()[0])
+        : QCoreApplication::applicationFilePath();
+    const QString programBaseName = QFileInfo(program).baseName();
+
+    const QString file = findHostConfiguration(programBaseName);
+    if (file.isEmpty()) {
+        Debug::trace("no host configuration for \"%s\"", qPrintable(programBaseName));
+        return;
+    }
+    for (const QString &name : readDelayedPlugins(file))
+        addStartupPlugin(name);
+    loadStartupPlugins();
+}
+
+} // namespace Tarn
+} // namespace Gui

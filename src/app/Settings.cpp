@@ -1,0 +1,247 @@
+#include <gui/tarn/Settings.h>
+#include <gui/tarn/port/Version.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMutex>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+const char defaultOrganization[] = "Quarva";
+const char commonApplication[] = "Common";
+const char fallbackProduct[] = "VEL";
+
+} // namespace
+
+/** The identity of a store: where in the settings it lives. */
+class SettingsImp
+{
+public:
+    QString name;
+    Settings::Product product = Settings::ProductCurrent;
+    bool productSpecific = true;
+    bool secondFlag = true;
+    bool versionSpecific = true;
+
+    bool operator==(const SettingsImp &other) const
+    {
+        return name == other.name && product == other.product && productSpecific == other.productSpecific
+            && secondFlag == other.secondFlag && versionSpecific == other.versionSpecific;
+    }
+
+    QString productName() const
+    {
+        QString result;
+        switch (product) {
+        case Settings::ProductCurrent:
+            result = Port::Version::getValue("product");
+            break;
+        case Settings::ProductVel:
+            result = QStringLiteral("VEL");
+            break;
+        case Settings::ProductBrio:
+            result = QStringLiteral("Brio");
+            break;
+        case Settings::ProductVantor:
+            result = QStringLiteral("Vantor");
+            break;
+        }
+        return result.isEmpty() ? QString::fromLatin1(fallbackProduct) : result;
+    }
+
+    // "12.3.4" and "12.34" give "12.3"; a version without a dot keeps its first character.
+    static QString versionGroup()
+    {
+        const QString version = Port::Version::getValue("version");
+        const qsizetype dot = version.indexOf(QLatin1Char('.'));
+        if (dot < 0)
+            return version.left(1);
+        return version.left(dot + 2);
+    }
+
+    QString groupPath() const
+    {
+        QStringList groups;
+        if (versionSpecific)
+            groups.append(versionGroup());
+        groups.append(name);
+        groups.removeAll(QString());
+        return groups.join(QLatin1Char('/'));
+    }
+
+    std::unique_ptr<QSettings> createBackingStore() const
+    {
+        QString organization = QCoreApplication::organizationName();
+        if (organization.isEmpty())
+            organization = QString::fromLatin1(defaultOrganization);
+        const QString application = productSpecific ? productName() : QString::fromLatin1(commonApplication);
+        auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization,
+                                                 application);
+        const QString group = groupPath();
+        if (!group.isEmpty())
+            store->beginGroup(group);
+        return store;
+    }
+};
+
+namespace {
+
+/**
+ * The one backing object shared by all stores of the identity it was made for.
+ * Every access holds the lock for the whole operation.
+ */
+struct SharedBackingStore
+{
+    QMutex lock;
+    std::unique_ptr<QSettings> store; // guarded by lock
+    std::unique_ptr<SettingsImp> identity; // guarded by lock
+    bool cleanupRegistered = false; // guarded by lock
+
+    QSettings *storeFor(const SettingsImp &wanted)
+    {
+        if (!identity || !(*identity == wanted)) {
+            // Dropping the old object writes its pending changes back.
+            store.reset();
+            identity = std::make_unique<SettingsImp>(wanted);
+        }
+        if (!store) {
+            store = identity->createBackingStore();
+            registerCleanup();
+        }
+        return store.get();
+    }
+
+    // The backing object must be written and released while the toolkit still runs.
+    void registerCleanup()
+    {
+        if (cleanupRegistered || !QCoreApplication::instance())
+            return;
+        cleanupRegistered = true;
+        qAddPostRoutine([] {
+            SharedBackingStore &shared = instance();
+            QMutexLocker locker(&shared.lock);
+            shared.store.reset();
+            shared.cleanupRegistered = false;
+        });
+    }
+
+    static SharedBackingStore &instance()
+    {
+        static SharedBackingStore shared;
+        return shared;
+    }
+};
+
+template<typename Operation>
+auto withStore(const SettingsImp &identity, Operation operation)
+{
+    SharedBackingStore &shared = SharedBackingStore::instance();
+    QMutexLocker locker(&shared.lock);
+    return operation(*shared.storeFor(identity));
+}
+
+QString nameOrApplicationName(const char *name)
+{
+    if (name && *name)
+        return QString::fromUtf8(name);
+    return QCoreApplication::applicationName();
+}
+
+} // namespace
+
+Settings::Settings(const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
+    : Settings(ProductCurrent, name, productSpecific, secondFlag, versionSpecific)
+{
+}
+
+Settings::Settings(Product product, const char *name, bool productSpecific, bool secondFlag,
+                   bool versionSpecific)
+{
+    initialize(product, name, productSpecific, secondFlag, versionSpecific);
+}
+
+Settings::~Settings() = default;
+
+void Settings::initialize(const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
+{
+    initialize(ProductCurrent, name, productSpecific, secondFlag, versionSpecific);
+}
+
+void Settings::initialize(Product product, const char *name, bool productSpecific, bool secondFlag,
+                          bool versionSpecific)
+{
+    auto identity = std::make_unique<SettingsImp>();
+    identity->name = nameOrApplicationName(name);
+    identity->product = product;
+    identity->productSpecific = productSpecific;
+    identity->secondFlag = secondFlag;
+    identity->versionSpecific = versionSpecific;
+    d = std::move(identity);
+}
+
+QVariant Settings::getValue(const QString &key, const QVariant &fallback) const
+{
+    return withStore(*d, [&](QSettings &store) { return store.value(key, fallback); });
+}
+
+void Settings::setValue(const QString &key, const QVariant &value)
+{
+    withStore(*d, [&](QSettings &store) { store.setValue(key, value); });
+}
+
+void Settings::remove(const QString &key)
+{
+    // QSettings::remove("") would erase every key of the store's group.
+    if (key.isEmpty())
+        return;
+    withStore(*d, [&](QSettings &store) { store.remove(key); });
+}
+
+QStringList Settings::getChildKeys(const QString &group) const
+{
+    return withStore(*d, [&](QSettings &store) {
+        store.beginGroup(group);
+        const QStringList keys = store.childKeys();
+        store.endGroup();
+        return keys;
+    });
+}
+
+QStringList Settings::getChildGroups(const QString &group) const
+{
+    return withStore(*d, [&](QSettings &store) {
+        store.beginGroup(group);
+        const QStringList groups = store.childGroups();
+        store.endGroup();
+        return groups;
+    });
+}
+
+void Settings::sync()
+{
+    withStore(*d, [](QSettings &store) { store.sync(); });
+}
+
+QSettings::Status Settings::getStatus() const
+{
+    // Without the sync a write that is still pending would look like a success.
+    return withStore(*d, [](QSettings &store) {
+        store.sync();
+        return store.status();
+    });
+}
+
+QString Settings::getGroupPath() const
+{
+    return d->groupPath();
+}
+
+QString Settings::getFileName() const
+{
+    return withStore(*d, [](QSettings &store) { return store.fileName(); });
+}
+
+} // namespace Tarn
+} // namespace Gui

@@ -1,0 +1,164 @@
+#include <gui/tarn/ModalDriver.h>
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QDialog>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+ModalDriver *installedDriver = nullptr;
+
+ModalDriver &defaultDriver()
+{
+    static ModalDriver driver;
+    return driver;
+}
+
+ModalDriver::FileDialogAnswer askWithAnswer(ModalDriver::FileDialogKind kind, QWidget *parent,
+                                            const QString &caption, const QString &directory,
+                                            const QString &filter, QString *selectedFilter,
+                                            QFileDialog::Options options)
+{
+    ModalDriver::FileDialogRequest request;
+    request.kind = kind;
+    request.parent = parent;
+    request.caption = caption;
+    request.directory = directory;
+    request.filter = filter;
+    request.selectedFilter = selectedFilter ? *selectedFilter : QString();
+    request.options = options;
+    ModalDriver::FileDialogAnswer answer = ModalDriver::current()->fileDialog(request);
+    if (selectedFilter && !answer.files.isEmpty())
+        *selectedFilter = answer.selectedFilter;
+    return answer;
+}
+
+} // namespace
+
+ModalDriver::ModalDriver() = default;
+
+ModalDriver::~ModalDriver()
+{
+    if (installedDriver == this)
+        installedDriver = nullptr;
+}
+
+ModalDriver *ModalDriver::current()
+{
+    return installedDriver ? installedDriver : &defaultDriver();
+}
+
+ModalDriver *ModalDriver::setCurrent(ModalDriver *driver)
+{
+    ModalDriver *previous = current();
+    installedDriver = driver;
+    return previous;
+}
+
+int ModalDriver::execDialog(QDialog *dialog)
+{
+    return dialog ? dialog->exec() : QDialog::Rejected;
+}
+
+QMessageBox::StandardButton ModalDriver::messageBox(const MessageBoxRequest &request)
+{
+    // On the heap and guarded: the parent may be destroyed while the box runs, and
+    // it would take a child box with it.
+    QPointer<QMessageBox> box = new QMessageBox(request.icon, request.title, request.text, request.buttons,
+                                                request.parent);
+    box->setDefaultButton(request.defaultButton);
+    const int result = box->exec();
+    if (!box)
+        return QMessageBox::Cancel;
+    QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
+    delete box;
+    return clicked != QMessageBox::NoButton ? clicked : QMessageBox::StandardButton(result);
+}
+
+ModalDriver::FileDialogAnswer ModalDriver::fileDialog(const FileDialogRequest &request)
+{
+    FileDialogAnswer answer;
+    answer.selectedFilter = request.selectedFilter;
+    switch (request.kind) {
+    case FileDialogKind::OpenFile: {
+        const QString file = QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
+                                                          request.filter, &answer.selectedFilter, request.options);
+        if (!file.isEmpty())
+            answer.files.append(file);
+        break;
+    }
+    case FileDialogKind::OpenFiles:
+        answer.files = QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory,
+                                                     request.filter, &answer.selectedFilter, request.options);
+        break;
+    case FileDialogKind::SaveFile: {
+        const QString file = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
+                                                          request.filter, &answer.selectedFilter, request.options);
+        if (!file.isEmpty())
+            answer.files.append(file);
+        break;
+    }
+    case FileDialogKind::ExistingDirectory: {
+        const QString directory = QFileDialog::getExistingDirectory(request.parent, request.caption,
+                                                                    request.directory, request.options);
+        if (!directory.isEmpty())
+            answer.files.append(directory);
+        break;
+    }
+    }
+    return answer;
+}
+
+int ModalDriver::exec(QDialog *dialog)
+{
+    return current()->execDialog(dialog);
+}
+
+QMessageBox::StandardButton ModalDriver::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                             const QString &text, QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    MessageBoxRequest request;
+    request.icon = icon;
+    request.parent = parent;
+    request.title = title;
+    request.text = text;
+    request.buttons = buttons;
+    request.defaultButton = defaultButton;
+    return current()->messageBox(request);
+}
+
+QString ModalDriver::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return askWithAnswer(FileDialogKind::OpenFile, parent, caption, directory, filter, selectedFilter, options)
+        .files.value(0);
+}
+
+QStringList ModalDriver::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                          const QString &filter, QString *selectedFilter,
+                                          QFileDialog::Options options)
+{
+    return askWithAnswer(FileDialogKind::OpenFiles, parent, caption, directory, filter, selectedFilter, options)
+        .files;
+}
+
+QString ModalDriver::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+{
+    return askWithAnswer(FileDialogKind::SaveFile, parent, caption, directory, filter, selectedFilter, options)
+        .files.value(0);
+}
+
+QString ModalDriver::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
+                                          QFileDialog::Options options)
+{
+    return askWithAnswer(FileDialogKind::ExistingDirectory, parent, caption, directory, QString(), nullptr,
+                         options)
+        .files.value(0);
+}
+
+} // namespace Tarn
+} // namespace Gui
