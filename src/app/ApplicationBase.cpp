@@ -104,6 +104,7 @@ void writeToStandardError(const QString &text)
 
 ApplicationBaseImp::ApplicationBaseImp(ApplicationBase *app)
     : application(app)
+    , settings(Settings::UnnamedStore {})
 {
     idleStepper.setObjectName(QStringLiteral("IdleStepper"));
     scanCommandLine();
@@ -172,16 +173,13 @@ void ApplicationBaseImp::runIdleStep(quint64 pass, int count)
 // ---------------------------------------------------------------------------
 
 ApplicationBase::ApplicationBase(int &argc, char **argv)
-    : QApplication(ArgumentStore::copy(argc, argv), ArgumentStore::vector())
+    : QApplication(ArgumentStore::count(argc, argv), ArgumentStore::vector(argc, argv))
 {
     if (!applicationInstance)
         applicationInstance = this;
     setObjectName(QStringLiteral("Application"));
     setLibraryPathForQtPlugins();
 
-    // The application store is created while the application has no name yet, so
-    // that application-level keys live directly in the product and version group.
-    QCoreApplication::setApplicationName(QString());
     d = std::make_unique<ApplicationBaseImp>(this);
 
     connect(this, &QCoreApplication::aboutToQuit, this, &ApplicationBase::finalize);
@@ -306,8 +304,11 @@ void ApplicationBase::setLibraryPathForQtPlugins()
     }
     // In front of the toolkit's own paths, not instead of them: those hold the
     // system's image formats, icon engines and platform themes.
-    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
-        QCoreApplication::addLibraryPath(*it);
+    for (const QString &path : QCoreApplication::libraryPaths()) {
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    QCoreApplication::setLibraryPaths(paths);
 }
 
 void ApplicationBase::setApplicationFont()

@@ -38,6 +38,7 @@ public:
 
     QPointer<MainWindowBase> lastActiveMainWindow;
     ActionManager actionManager;
+    // Application-level keys live directly in the product and version group.
     Settings settings;
     RecentFileList recentFileList { 4 };
     NameGenerator nameGenerator;

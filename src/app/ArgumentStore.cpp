@@ -7,6 +7,9 @@ namespace Gui::Tarn {
 namespace {
 
 int argumentCount = 0;
+// What the current copy was made from.
+int copiedFromCount = -1;
+char **copiedFromVector = nullptr;
 
 QByteArray programFileName()
 {
@@ -28,8 +31,12 @@ std::vector<char *> &ArgumentStore::pointers()
     return vector;
 }
 
-int &ArgumentStore::copy(int argc, char **argv)
+void ArgumentStore::copyUnlessCurrent(int argc, char **argv)
 {
+    if (argc == copiedFromCount && argv == copiedFromVector)
+        return;
+    copiedFromCount = argc;
+    copiedFromVector = argv;
     std::vector<QByteArray> copies;
     for (int i = 0; argv && i < argc; ++i)
         copies.emplace_back(argv[i] ? QByteArray(argv[i]) : QByteArray(""));
@@ -43,7 +50,18 @@ int &ArgumentStore::copy(int argc, char **argv)
         vector.push_back(argument.data());
     vector.push_back(nullptr);
     argumentCount = int(strings().size());
+}
+
+int &ArgumentStore::count(int argc, char **argv)
+{
+    copyUnlessCurrent(argc, argv);
     return argumentCount;
+}
+
+char **ArgumentStore::vector(int argc, char **argv)
+{
+    copyUnlessCurrent(argc, argv);
+    return vector();
 }
 
 int &ArgumentStore::count()

@@ -16,12 +16,21 @@ namespace Gui::Tarn {
 class ArgumentStore
 {
 public:
-    /** Copies @p argv; with no arguments at all the program's own file name stands in. */
-    static int &copy(int argc, char **argv);
+    /**
+     * The copied count and vector of @p argc and @p argv, copying them first unless
+     * they are what was copied last. Both forms copy, because the order in which a
+     * constructor's arguments are evaluated is unspecified. With no arguments at all
+     * the program's own file name stands in.
+     */
+    static int &count(int argc, char **argv);
+    static char **vector(int argc, char **argv);
+
+    /** The current copy. */
     static int &count();
     static char **vector();
 
 private:
+    static void copyUnlessCurrent(int argc, char **argv);
     static std::vector<QByteArray> &strings();
     static std::vector<char *> &pointers();
 };

@@ -71,17 +71,26 @@ public:
         return groups.join(QLatin1Char('/'));
     }
 
-    std::unique_ptr<QSettings> createBackingStore() const
+    static QString organization()
     {
-        QString organization = QCoreApplication::organizationName();
-        if (organization.isEmpty())
-            organization = QString::fromLatin1(defaultOrganization);
-        const QString application = productSpecific ? productName() : QString::fromLatin1(commonApplication);
-        auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization,
-                                                 application);
-        const QString group = groupPath();
-        if (!group.isEmpty())
-            store->beginGroup(group);
+        const QString name = QCoreApplication::organizationName();
+        return name.isEmpty() ? QString::fromLatin1(defaultOrganization) : name;
+    }
+
+    QString application() const
+    {
+        return productSpecific ? productName() : QString::fromLatin1(commonApplication);
+    }
+
+    /** Where the store lives; it follows the organisation, product and version values. */
+    QStringList location() const { return { organization(), application(), groupPath() }; }
+
+    std::unique_ptr<QSettings> createBackingStore(const QStringList &where) const
+    {
+        auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, where.at(0),
+                                                 where.at(1));
+        if (!where.at(2).isEmpty())
+            store->beginGroup(where.at(2));
         return store;
     }
 };
@@ -97,17 +106,20 @@ struct SharedBackingStore
     QMutex lock;
     std::unique_ptr<QSettings> store; // guarded by lock
     std::unique_ptr<SettingsImp> identity; // guarded by lock
+    QStringList location; // guarded by lock
     bool cleanupRegistered = false; // guarded by lock
 
     QSettings *storeFor(const SettingsImp &wanted)
     {
-        if (!identity || !(*identity == wanted)) {
+        const QStringList wantedLocation = wanted.location();
+        if (!identity || !(*identity == wanted) || location != wantedLocation) {
             // Dropping the old object writes its pending changes back.
             store.reset();
             identity = std::make_unique<SettingsImp>(wanted);
+            location = wantedLocation;
         }
         if (!store) {
-            store = identity->createBackingStore();
+            store = identity->createBackingStore(location);
             registerCleanup();
         }
         return store.get();
@@ -160,6 +172,11 @@ Settings::Settings(Product product, const char *name, bool productSpecific, bool
                    bool versionSpecific)
 {
     initialize(product, name, productSpecific, secondFlag, versionSpecific);
+}
+
+Settings::Settings(UnnamedStore)
+    : d(std::make_unique<SettingsImp>())
+{
 }
 
 Settings::~Settings() = default;

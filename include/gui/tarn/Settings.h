@@ -70,6 +70,13 @@ public:
     QString getFileName() const;
 
 private:
+    /** Tags the application's own store, which has no name group whatever the application's name. */
+    struct UnnamedStore
+    {
+    };
+    explicit Settings(UnnamedStore);
+    friend class ApplicationBaseImp;
+
     std::unique_ptr<class SettingsImp> d;
 };
 

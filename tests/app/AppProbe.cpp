@@ -1,0 +1,151 @@
+/*
+ * A small host program that the application tests start as a separate process,
+ * to observe what only a whole process shows: exit status, what reaches stderr,
+ * and the command-line scan of the real argv.
+ *
+ * The mode comes from TARN_PROBE_MODE; modal questions are answered at once and
+ * reported on stdout as "BOX: <first line of the text>".
+ */
+#include <gui/tarn/Application.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/port/Port_MsgManData.h>
+
+#include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+class ReportingModalDriver : public Gui::Tarn::ModalDriver
+{
+public:
+    QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) override
+    {
+        QString text = request.text;
+        std::printf("BOX: %s\n", qPrintable(text.replace(QLatin1Char('\n'), QStringLiteral(" | "))));
+        std::fflush(stdout);
+        if (onBox)
+            onBox();
+        return QMessageBox::Ok;
+    }
+    std::function<void()> onBox;
+};
+
+/** Throws from its event handler whenever it receives a user event. */
+class Thrower : public QObject
+{
+public:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("probe failure");
+        return QObject::event(event);
+    }
+};
+
+void print(const char *key, const QString &value)
+{
+    std::printf("%s=%s\n", key, qPrintable(value));
+    std::fflush(stdout);
+}
+
+int runWithApplication(int argc, char **argv, const QByteArray &mode)
+{
+    Gui::Tarn::Application application(argc, argv);
+    ReportingModalDriver modal;
+    Gui::Tarn::ModalDriver::setCurrent(&modal);
+    QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions,
+                     [] { std::printf("USAGE: probe [options]\n"); });
+
+    if (mode == "help") {
+        application.emitShowCommandLineOptions();
+        print("help", QStringLiteral("not requested"));
+        return 3;
+    }
+    if (mode == "scan") {
+        print("name", Gui::Tarn::ApplicationBase::getApplicationName());
+        print("splash", Gui::Tarn::ApplicationBase::isShowSplashScreen() ? QStringLiteral("on") : QStringLiteral("off"));
+        print("help", application.isHelpRequested() ? QStringLiteral("requested") : QStringLiteral("not requested"));
+        print("argc", QString::number(application.argc()));
+        return 0;
+    }
+    if (mode == "font") {
+        const QFont font = Gui::Tarn::ApplicationBase::getFixedWidthFont();
+        print("family", font.family());
+        print("size", QString::number(font.pointSize()));
+        return 0;
+    }
+    if (mode == "printer") {
+        QPrinter *printer = application.getPrinter();
+        print("page", printer ? printer->pageLayout().pageSize().key() : QStringLiteral("none"));
+        print("format", printer && printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")
+                                                                                   : QStringLiteral("native"));
+        return 0;
+    }
+
+    Thrower thrower;
+    if (mode == "exceptions") {
+        // Throws once per turn of the event loop until the application ends it.
+        auto *timer = new QTimer(&application);
+        QObject::connect(timer, &QTimer::timeout, &thrower, [&thrower] {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &event);
+        });
+        timer->start(0);
+        QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
+        return application.exec();
+    }
+    if (mode == "reentrant") {
+        // The fault repeats while its box is open: still one box at a time.
+        modal.onBox = [&thrower] {
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                QEvent event(QEvent::User);
+                QCoreApplication::sendEvent(&thrower, &event);
+            }
+        };
+        QTimer::singleShot(0, &thrower, [&thrower] {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &event);
+        });
+        QTimer::singleShot(100, &application, [] { QCoreApplication::exit(0); });
+        return application.exec();
+    }
+    if (mode == "thread-fatal") {
+        QTimer::singleShot(0, &application, [] {
+            std::thread worker([] {
+                Port_MsgManData::issueFatal(QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal from a worker"));
+            });
+            worker.join();
+            QCoreApplication::exit(0);
+        });
+        return application.exec();
+    }
+    if (mode == "gui-fatal") {
+        QTimer::singleShot(0, &application, [] {
+            Port_MsgManData::issueFatal(QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal on the GUI thread"));
+            QCoreApplication::exit(0);
+        });
+        return application.exec();
+    }
+    std::fprintf(stderr, "unknown probe mode %s\n", mode.constData());
+    return 64;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QByteArray mode = qgetenv("TARN_PROBE_MODE");
+    if (mode == "no-arguments") {
+        int none = 0;
+        Gui::Tarn::Application application(none, nullptr);
+        print("argc", QString::number(application.argc()));
+        print("name", Gui::Tarn::ApplicationBase::getApplicationName());
+        return 0;
+    }
+    return runWithApplication(argc, argv, mode);
+}

@@ -1,0 +1,26 @@
+#ifndef TARN_TEST_TESTPLUGIN_H
+#define TARN_TEST_TESTPLUGIN_H
+
+#include <gui/tarn/CPlugin.h>
+#include <gui/tarn/MainWindow.h>
+
+#include <QtCore/QPointer>
+
+/**
+ * A plug-in of the test installation. It records the main window it was asked
+ * to create dock widgets for in the property "dockWindow".
+ */
+class TestPlugin : public Gui::Tarn::CPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.tarn.test.TestPlugin")
+
+public:
+    void createDockWidgets(Gui::Tarn::MainWindow *mainWindow) override
+    {
+        setProperty("dockWindow", QVariant::fromValue<QObject *>(mainWindow));
+        setProperty("dockCalls", property("dockCalls").toInt() + 1);
+    }
+};
+
+#endif

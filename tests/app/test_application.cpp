@@ -1,0 +1,390 @@
+#include <gui/tarn/Application.h>
+#include <gui/tarn/DockWidget.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/Settings.h>
+#include <gui/tarn/WindowsXPStyle.h>
+#include <gui/tarn/port/Exception.h>
+#include <gui/tarn/port/Port_Env.h>
+
+#include "IsolatedEnvironment.h"
+#include "ScriptedModalDriver.h"
+#include "TestMain.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QMdiArea>
+
+#include <stdexcept>
+
+using namespace Gui::Tarn;
+
+/** An application that records its staged steps and lets a test script its idle steps. */
+class RecordingApplication : public Application
+{
+    Q_OBJECT
+
+public:
+    using Application::Application;
+    using ApplicationBase::saveSettings;
+
+    void loadSettings() override
+    {
+        steps.append(QStringLiteral("loadSettings"));
+        Application::loadSettings();
+    }
+
+    QStringList steps;
+    std::function<bool(int)> idleStep = [](int) { return false; };
+    QList<int> idleCounts;
+
+protected:
+    void createFileSupervisor() override
+    {
+        steps.append(QStringLiteral("createFileSupervisor"));
+        Application::createFileSupervisor();
+    }
+    void initializeSettings() override { steps.append(QStringLiteral("initializeSettings")); }
+    void createActions() override
+    {
+        steps.append(QStringLiteral("createActions"));
+        Application::createActions();
+    }
+    void connectActions() override
+    {
+        steps.append(QStringLiteral("connectActions"));
+        Application::connectActions();
+    }
+    bool onIdle(int count) override
+    {
+        idleCounts.append(count);
+        return idleStep(count);
+    }
+};
+
+/** Throws what it is told to from its event handler. */
+class Thrower : public QObject
+{
+public:
+    enum class Kind { Platform, Standard, Other };
+    Kind kind = Kind::Standard;
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        switch (kind) {
+        case Kind::Platform:
+            throw Port::Exception("platform trouble");
+        case Kind::Standard:
+            throw std::runtime_error("standard trouble");
+        case Kind::Other:
+            throw 42;
+        }
+        return true;
+    }
+
+    void provoke()
+    {
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(this, &event);
+    }
+};
+
+/** Records which of the window's containers were told to bind or release their commands. */
+class RecordingDockWidget : public DockWidget
+{
+public:
+    using DockWidget::DockWidget;
+    QList<bool> calls;
+    void updateActions(bool isActive) override { calls.append(isActive); }
+};
+
+class RecordingSubWindow : public MdiSubWindow
+{
+public:
+    using MdiSubWindow::MdiSubWindow;
+    QList<bool> calls;
+
+protected:
+    void updateActions(bool isActive) override { calls.append(isActive); }
+};
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private:
+    static RecordingApplication *app() { return static_cast<RecordingApplication *>(ApplicationBase::getInstance()); }
+
+private Q_SLOTS:
+    void constructionSetsUpTheProcess()
+    {
+        QVERIFY(app());
+        QCOMPARE(Application::getInstance(), app());
+        QCOMPARE(app()->objectName(), QStringLiteral("Application"));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Quarva"));
+        QCOMPARE(ApplicationBase::getApplicationName(), QStringLiteral("test_application"));
+        QCOMPARE(ApplicationBase::getReleaseVersion(), QStringLiteral("7.2.1"));
+        QVERIFY(qobject_cast<WindowsXPStyle *>(QApplication::style()));
+        QVERIFY(ApplicationBase::isGuiThread());
+        QCOMPARE(app()->getIconSize(), QSize(16, 16));
+        QCOMPARE(app()->getRecentFileList()->capacity(), size_t(4));
+        QVERIFY(!app()->isExiting());
+    }
+
+    void applicationStoreHasNoNameGroup()
+    {
+        QCOMPARE(app()->getSettings()->getGroupPath(), QStringLiteral("7.2"));
+    }
+
+    void installationPluginFoldersComeBeforeTheToolkitsOwn()
+    {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        const QString ours = Tarn::Test::IsolatedEnvironment::installRoot() + QStringLiteral("/lib/")
+            + Port_Env::GetPlatformPath() + QStringLiteral("/qtplugins");
+        QVERIFY(!paths.isEmpty());
+        QCOMPARE(paths.first(), ours);
+        // The system's own plug-in folder is still searched.
+        QVERIFY2(paths.size() > 1, qPrintable(paths.join(QLatin1Char(':'))));
+    }
+
+    void initializeRunsTheStagesOnce()
+    {
+        QVERIFY(!app()->isInitialized());
+        app()->initialize();
+        QCOMPARE(app()->steps, (QStringList { "createFileSupervisor", "initializeSettings", "loadSettings",
+                                              "createActions", "connectActions" }));
+        QVERIFY(app()->isInitialized());
+        app()->initialize();
+        QCOMPARE(app()->steps.size(), 5);
+    }
+
+    void iconSizeChangesAreAnnouncedOnce()
+    {
+        QSignalSpy changed(app(), &ApplicationBase::iconSizeChanged);
+        app()->setIconSize(app()->getIconSize());
+        QCOMPARE(changed.count(), 0);
+        app()->setIconSize(QSize(24, 24));
+        QCOMPARE(changed.count(), 1);
+        app()->setIconSize(QSize(16, 16));
+    }
+
+    void storedSettingsAreCheckedBeforeUse_data()
+    {
+        QTest::addColumn<QVariant>("capacity");
+        QTest::addColumn<QVariant>("iconSize");
+        QTest::addColumn<int>("expectedCapacity");
+        QTest::addColumn<QSize>("expectedIconSize");
+        QTest::newRow("valid") << QVariant(6) << QVariant(QSize(24, 24)) << 6 << QSize(24, 24);
+        QTest::newRow("capacity as text") << QVariant(QStringLiteral("8")) << QVariant() << 8 << QSize(16, 16);
+        QTest::newRow("capacity not a number") << QVariant(QStringLiteral("abc")) << QVariant() << 4 << QSize(16, 16);
+        QTest::newRow("capacity zero") << QVariant(0) << QVariant() << 4 << QSize(16, 16);
+        QTest::newRow("capacity negative") << QVariant(-2) << QVariant() << 4 << QSize(16, 16);
+        QTest::newRow("icon size as text") << QVariant() << QVariant(QStringLiteral("24x24")) << 4 << QSize(16, 16);
+        QTest::newRow("icon size as number") << QVariant() << QVariant(24) << 4 << QSize(16, 16);
+    }
+
+    void storedSettingsAreCheckedBeforeUse()
+    {
+        QFETCH(QVariant, capacity);
+        QFETCH(QVariant, iconSize);
+        QFETCH(int, expectedCapacity);
+        QFETCH(QSize, expectedIconSize);
+        Settings *settings = app()->getSettings();
+        settings->remove(QStringLiteral("Recent File List Capacity"));
+        settings->remove(QStringLiteral("Icon Size"));
+        if (capacity.isValid())
+            settings->setValue(QStringLiteral("Recent File List Capacity"), capacity);
+        if (iconSize.isValid())
+            settings->setValue(QStringLiteral("Icon Size"), iconSize);
+        settings->setValue(QStringLiteral("Recent File List"), QStringList { "/a", "/b" });
+        app()->getRecentFileList()->setCapacity(4);
+        app()->setIconSize(QSize(16, 16));
+
+        QSignalSpy iconSizeChanged(app(), &ApplicationBase::iconSizeChanged);
+        app()->loadSettings();
+        QCOMPARE(int(app()->getRecentFileList()->capacity()), expectedCapacity);
+        QCOMPARE(app()->getIconSize(), expectedIconSize);
+        QCOMPARE(iconSizeChanged.count(), 0);
+        QCOMPARE(app()->getRecentFileList()->getStringList(), (QStringList { "/a", "/b" }));
+        app()->setIconSize(QSize(16, 16));
+    }
+
+    void settingsAreSavedOnQuit()
+    {
+        app()->getRecentFileList()->setCapacity(5);
+        *app()->getRecentFileList() = QStringList { "/x/one", "/x/two" };
+        app()->setIconSize(QSize(24, 24));
+        app()->finalize();
+
+        Settings settings;
+        Settings *store = app()->getSettings();
+        QCOMPARE(store->getValue(QStringLiteral("Recent File List")).toStringList(), (QStringList { "/x/one", "/x/two" }));
+        QCOMPARE(store->getValue(QStringLiteral("Recent File List Capacity")).toInt(), 5);
+        QCOMPARE(store->getValue(QStringLiteral("Icon Size")).toSize(), QSize(24, 24));
+        app()->setIconSize(QSize(16, 16));
+    }
+
+    void idlePassRunsUntilOnIdleDeclines()
+    {
+        QSignalSpy started(app(), &ApplicationBase::idleLoopStarted);
+        app()->idleCounts.clear();
+        app()->idleStep = [](int count) { return count < 3; };
+        app()->requestIdleProcessing();
+        QTRY_COMPARE(app()->idleCounts, (QList<int> { 0, 1, 2, 3 }));
+        QCOMPARE(started.count(), 1);
+    }
+
+    void idlePassYieldsToOtherEvents()
+    {
+        QObject other;
+        app()->idleCounts.clear();
+        // An endless idle wish must not starve anything else.
+        app()->idleStep = [&other](int count) {
+            if (count == 2)
+                QCoreApplication::postEvent(&other, new QEvent(QEvent::User));
+            return true;
+        };
+        app()->requestIdleProcessing();
+        QTRY_VERIFY(app()->idleCounts.size() >= 3);
+        QTest::qWait(50);
+        QCOMPARE(app()->idleCounts, (QList<int> { 0, 1, 2 }));
+        app()->idleStep = [](int) { return false; };
+    }
+
+    void newIdlePassReplacesARunningOne()
+    {
+        app()->idleCounts.clear();
+        int restarts = 0;
+        app()->idleStep = [&restarts](int count) {
+            if (count == 1 && restarts++ == 0)
+                QMetaObject::invokeMethod(ApplicationBase::getInstance(), "onStartIdleLoop", Qt::DirectConnection);
+            return count < 2;
+        };
+        app()->onStartIdleLoop();
+        QTRY_COMPARE(app()->idleCounts, (QList<int> { 0, 1, 0, 1, 2 }));
+        QTest::qWait(20);
+        QCOMPARE(app()->idleCounts, (QList<int> { 0, 1, 0, 1, 2 }));
+        app()->idleStep = [](int) { return false; };
+    }
+
+    void escapingExceptionsAreContained_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("platform exception") << int(Thrower::Kind::Platform) << "\nplatform trouble";
+        QTest::newRow("standard exception") << int(Thrower::Kind::Standard) << "\nstandard trouble";
+        QTest::newRow("anything else") << int(Thrower::Kind::Other) << "";
+    }
+
+    void escapingExceptionsAreContained()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, detail);
+        Tarn::Test::ScriptedModalDriver modal;
+        modal.answerNextMessageBox(QMessageBox::Ok);
+        Thrower thrower;
+        thrower.kind = Thrower::Kind(kind);
+        QEvent event(QEvent::User);
+        QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
+
+        QCOMPARE(modal.interactions().size(), 1);
+        const auto &box = modal.interactions().first();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, ApplicationBase::getApplicationName());
+        QVERIFY(box.text.startsWith(QStringLiteral("A Quarva Application has encountered an unexpected error. "
+                                                   "It is recommended that you save any unsaved work")));
+        QVERIFY2(box.text.endsWith(QLatin1Char('.') + detail), qPrintable(box.text));
+    }
+
+    void exceptionsPropagateWhenContainmentIsSwitchedOff()
+    {
+        Tarn::Test::ScriptedModalDriver modal;
+        qputenv("QRV_GUI_DISABLE_CRASH_PREVENT", "");
+        Thrower thrower;
+        bool propagated = false;
+        try {
+            thrower.provoke();
+        } catch (const std::runtime_error &) {
+            propagated = true;
+        }
+        qunsetenv("QRV_GUI_DISABLE_CRASH_PREVENT");
+        QVERIFY(propagated);
+        QVERIFY(modal.interactions().isEmpty());
+    }
+
+    void windowActivationTracksTheLastActiveMainWindow()
+    {
+        MainWindow first;
+        MainWindow second;
+        auto *child = new QWidget(&second);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(child, &activate);
+        QCOMPARE(app()->getLastActiveMainWindow(), &second);
+        QCoreApplication::sendEvent(&first, &activate);
+        QCOMPARE(app()->getLastActiveMainWindow(), &first);
+    }
+
+    void lastActiveMainWindowForgetsAClosedWindow()
+    {
+        auto *window = new MainWindow;
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+        QCOMPARE(app()->getLastActiveMainWindow(), window);
+        delete window;
+        QVERIFY(!app()->getLastActiveMainWindow());
+    }
+
+    void focusedContainerBindsItsCommandsLast()
+    {
+        MainWindow window;
+        auto *area = new QMdiArea(&window);
+        window.setCentralWidget(area);
+        auto *focusedSub = new RecordingSubWindow;
+        auto *otherSub = new RecordingSubWindow;
+        area->addSubWindow(focusedSub);
+        area->addSubWindow(otherSub);
+        auto *dock = new RecordingDockWidget(QStringLiteral("Tool"), &window);
+        auto *editor = new QWidget;
+        focusedSub->setWidget(editor);
+
+        QList<QPair<QObject *, bool>> announced;
+        auto connection = connect(app(), qOverload<QWidget *, bool>(&ApplicationBase::updateActions), this,
+                                  [&announced](QWidget *widget, bool isActive) { announced.append({ widget, isActive }); });
+        app()->updateActions(editor);
+        disconnect(connection);
+
+        QCOMPARE(dock->calls, QList<bool> { false });
+        QCOMPARE(otherSub->calls, QList<bool> { false });
+        QCOMPARE(focusedSub->calls, QList<bool> { true });
+        QCOMPARE(announced.size(), 3);
+        QCOMPARE(announced.last(), (QPair<QObject *, bool>(editor, true)));
+    }
+
+    void printerPageSizeNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("a4") << QByteArray("a4") << int(QPageSize::A4);
+        QTest::newRow("LETTER") << QByteArray("LETTER") << int(QPageSize::Letter);
+        QTest::newRow("Comm10E") << QByteArray("comm10e") << int(QPageSize::Comm10E);
+        QTest::newRow("B9") << QByteArray("B9") << int(QPageSize::B9);
+        QTest::newRow("B10 is not a name") << QByteArray("B10") << int(QPageSize::Custom);
+        QTest::newRow("Custom") << QByteArray("Custom") << int(QPageSize::Custom);
+        QTest::newRow("empty") << QByteArray("") << int(QPageSize::Custom);
+    }
+
+    void printerPageSizeNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, pageSize);
+        QCOMPARE(int(ApplicationBase::getPrinterPageSize(name.constData())), pageSize);
+        QCOMPARE(int(ApplicationBase::getPrinterPageSize(nullptr)), int(QPageSize::Custom));
+    }
+};
+
+TARN_TEST_MAIN_WITH(TestApplication, RecordingApplication)
+
+#include "test_application.moc"

@@ -1,0 +1,259 @@
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/PluginManager.h>
+#include <gui/tarn/port/Port_Env.h>
+#include <gui/tarn/port/QuarvaPath.h>
+
+#include "IsolatedEnvironment.h"
+#include "TestMain.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+using namespace Gui::Tarn;
+
+class TestPlugins : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_extraRoot;
+
+    /** A manager that has loaded nothing and read no host configuration yet. */
+    static PluginManager *freshManager()
+    {
+        delete PluginManager::getInstance();
+        return PluginManager::getInstance();
+    }
+
+    /** Puts an extra installation root in front of the test installation. */
+    QString useExtraRoot()
+    {
+        m_extraRoot = std::make_unique<QTemporaryDir>();
+        Port::QuarvaPath::setOverride({ m_extraRoot->path(), Tarn::Test::IsolatedEnvironment::installRoot() });
+        return m_extraRoot->path();
+    }
+
+    void writeHostConfiguration(const QByteArray &contents)
+    {
+        const QString folder = m_extraRoot->path() + QStringLiteral("/data/xml/HostConfigs");
+        QDir().mkpath(folder);
+        QFile file(folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xhst"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    static QStringList names(const QSignalSpy &spy)
+    {
+        QStringList result;
+        for (const QList<QVariant> &arguments : spy)
+            result.append(arguments.at(0).toString());
+        return result;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        Port::QuarvaPath::setOverride({});
+        m_extraRoot.reset();
+    }
+
+    void loadingTwiceGivesTheSamePluginAndOneSignal()
+    {
+        PluginManager *manager = freshManager();
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        const PluginManager::Handle first = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        QVERIFY(first);
+        QCOMPARE(manager->loadPlugin(QStringLiteral("libTestPluginA")), first);
+        QCOMPARE(manager->getPlugin(QStringLiteral("libTestPluginA")), first);
+        QCOMPARE(names(loaded), QStringList { QStringLiteral("libTestPluginA") });
+        QCOMPARE(first->getFilename(), QStringLiteral("libTestPluginA"));
+        QCOMPARE(first->parent(), manager);
+    }
+
+    void failedLoadsRegisterNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("not installed") << "libNoSuchPlugin";
+        QTest::newRow("no entry point") << "libTestNoEntryPoint";
+        QTest::newRow("object is not a plug-in") << "libTestNotAPlugin";
+        QTest::newRow("empty name") << "";
+        QTest::newRow("parent folder") << "../linux/libTestPluginA";
+        QTest::newRow("path") << "/tmp/libTestPluginA";
+        QTest::newRow("backslash") << "..\\libTestPluginA";
+        QTest::newRow("dot dot") << "..";
+    }
+
+    void failedLoadsRegisterNothing()
+    {
+        QFETCH(QString, name);
+        PluginManager *manager = freshManager();
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        QVERIFY(!manager->loadPlugin(name));
+        QVERIFY(!manager->getPlugin(name));
+        QVERIFY(manager->getPluginList().isEmpty());
+        QCOMPARE(loaded.count(), 0);
+    }
+
+    void failedLoadIsTriedAgain()
+    {
+        PluginManager *manager = freshManager();
+        const QString root = useExtraRoot();
+        QVERIFY(!manager->loadPlugin(QStringLiteral("libLatePlugin")));
+
+        const QString folder = root + QStringLiteral("/lib/") + Port_Env::GetPlatformPath();
+        QVERIFY(QDir().mkpath(folder));
+        const QString installed = Tarn::Test::IsolatedEnvironment::installRoot() + QStringLiteral("/lib/")
+            + Port_Env::GetPlatformPath() + QStringLiteral("/libTestPluginB.so");
+        QVERIFY(QFile::copy(installed, folder + QStringLiteral("/libLatePlugin.so")));
+        QVERIFY(manager->loadPlugin(QStringLiteral("libLatePlugin")));
+    }
+
+    void loadOrderFollowsTheLoads()
+    {
+        PluginManager *manager = freshManager();
+        CPlugin stranger;
+        QCOMPARE(stranger.getLoadOrder(), -1);
+
+        const PluginManager::Handle a = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        const PluginManager::Handle b = manager->loadPlugin(QStringLiteral("libTestPluginB"));
+        QVERIFY(a && b);
+        QCOMPARE(a->getLoadOrder(), 0);
+        QCOMPARE(b->getLoadOrder(), 1);
+        QCOMPARE(manager->getPluginList(), (QList<PluginManager::Handle> { a, b }));
+        // An object the manager did not load has no place in the order.
+        QCOMPARE(stranger.getLoadOrder(), -1);
+    }
+
+    void loadingAsksThePluginForDockWidgetsOfTheCurrentWindow()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window;
+        const PluginManager::Handle plugin = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        QVERIFY(plugin);
+        QCOMPARE(plugin->property("dockWindow").value<QObject *>(), &window);
+
+        manager->createDockWidgets(&window);
+        QCOMPARE(plugin->property("dockCalls").toInt(), 2);
+    }
+
+    void aPluginThatDiesIsForgotten()
+    {
+        PluginManager *manager = freshManager();
+        PluginManager::Handle plugin = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        QVERIFY(plugin);
+        delete plugin.get();
+        QVERIFY(manager->getPluginList().isEmpty());
+        QVERIFY(!manager->getPlugin(QStringLiteral("libTestPluginA")));
+    }
+
+    void startupListLoadsInOrderThenAnnouncesTheEnd()
+    {
+        PluginManager *manager = freshManager();
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
+        manager->addStartupPlugin(QStringLiteral("libTestPluginB"));
+        manager->addStartupPlugin(QStringLiteral("libNoSuchPlugin"));
+        manager->addStartupPlugin(QStringLiteral("libTestPluginA"));
+        manager->loadStartupPlugins();
+        QCOMPARE(names(loaded), (QStringList { QStringLiteral("libTestPluginB"), QStringLiteral("libTestPluginA") }));
+        QCOMPARE(allLoaded.count(), 1);
+
+        manager->loadStartupPlugins();
+        QCOMPARE(allLoaded.count(), 2);
+        QCOMPARE(loaded.count(), 2);
+    }
+
+    void namesAddedWhileLoadingWaitForTheNextRun()
+    {
+        PluginManager *manager = freshManager();
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        manager->addStartupPlugin(QStringLiteral("libTestPluginA"));
+        connect(manager, &PluginManager::pluginLoaded, this,
+                [manager] { manager->addStartupPlugin(QStringLiteral("libTestPluginB")); },
+                Qt::SingleShotConnection);
+        manager->loadStartupPlugins();
+        QCOMPARE(names(loaded), QStringList { QStringLiteral("libTestPluginA") });
+
+        manager->loadStartupPlugins();
+        QCOMPARE(names(loaded), (QStringList { QStringLiteral("libTestPluginA"), QStringLiteral("libTestPluginB") }));
+    }
+
+    void hostConfigurationLoadsTheDelayedPlugins_data()
+    {
+        QTest::addColumn<QByteArray>("configuration");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<int>("allLoadedSignals");
+
+        QTest::newRow("two plug-ins and a nameless entry")
+            << QByteArray("<host><delayed_plugins><plugin name='libTestPluginA'/><other name='x'/>"
+                          "<plugin name='libTestPluginB'/><plugin/></delayed_plugins></host>")
+            << QStringList { "libTestPluginA", "libTestPluginB" } << 1;
+        QTest::newRow("only the first list counts")
+            << QByteArray("<any><delayed_plugins><plugin name='libTestPluginB'/></delayed_plugins>"
+                          "<delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></any>")
+            << QStringList { "libTestPluginB" } << 1;
+        QTest::newRow("no list") << QByteArray("<host/>") << QStringList() << 1;
+        QTest::newRow("malformed") << QByteArray("<host><delayed_plugins><plugin name='libTestPluginA'>")
+                                   << QStringList() << 1;
+        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x00\x01\x02", 7) << QStringList() << 1;
+        QTest::newRow("hostile names")
+            << QByteArray("<host><delayed_plugins><plugin name='../../../../usr/lib/evil'/>"
+                          "<plugin name='/tmp/evil'/></delayed_plugins></host>")
+            << QStringList() << 1;
+    }
+
+    void hostConfigurationLoadsTheDelayedPlugins()
+    {
+        QFETCH(QByteArray, configuration);
+        QFETCH(QStringList, loaded);
+        QFETCH(int, allLoadedSignals);
+        PluginManager *manager = freshManager();
+        useExtraRoot();
+        writeHostConfiguration(configuration);
+        QSignalSpy loadedSpy(manager, &PluginManager::pluginLoaded);
+        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
+
+        manager->loadHostConfiguration();
+        QCOMPARE(names(loadedSpy), loaded);
+        QCOMPARE(allLoaded.count(), allLoadedSignals);
+
+        // The configuration is read once.
+        manager->loadHostConfiguration();
+        QCOMPARE(allLoaded.count(), allLoadedSignals);
+    }
+
+    void withoutHostConfigurationNothingIsLoadedOrAnnounced()
+    {
+        PluginManager *manager = freshManager();
+        useExtraRoot();
+        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
+        manager->loadHostConfiguration();
+        QCOMPARE(allLoaded.count(), 0);
+
+        // A file that appears later is not searched for again.
+        writeHostConfiguration("<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
+        manager->loadHostConfiguration();
+        QCOMPARE(allLoaded.count(), 0);
+        QVERIFY(manager->getPluginList().isEmpty());
+    }
+
+    void unreadableHostConfigurationStillEndsTheStartup()
+    {
+        PluginManager *manager = freshManager();
+        const QString root = useExtraRoot();
+        // A folder in place of the file exists but cannot be read as one.
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/data/xml/HostConfigs/") + QCoreApplication::applicationName()
+                              + QStringLiteral(".xhst")));
+        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
+        manager->loadHostConfiguration();
+        QCOMPARE(allLoaded.count(), 1);
+        QVERIFY(manager->getPluginList().isEmpty());
+    }
+};
+
+TARN_TEST_MAIN(TestPlugins)
+
+#include "test_plugins.moc"
