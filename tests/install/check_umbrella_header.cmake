@@ -1,0 +1,12 @@
+# Fails when a public header is missing from GuiTarn.h.
+file(READ ${HEADER_DIR}/GuiTarn.h umbrella)
+file(GLOB_RECURSE headers RELATIVE ${HEADER_DIR} ${HEADER_DIR}/*.h)
+set(missing)
+foreach(header ${headers})
+    if(NOT header STREQUAL "GuiTarn.h" AND NOT umbrella MATCHES "#include <gui/tarn/${header}>")
+        list(APPEND missing ${header})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "not in GuiTarn.h (run tools/update-umbrella-header.sh): ${missing}")
+endif()

@@ -1,0 +1,278 @@
+#include <gui/tarn/port/Port_Env.h>
+#include <gui/tarn/port/Port_MsgDispatcher.h>
+#include <gui/tarn/port/Port_MsgManData.h>
+#include <gui/tarn/port/Port_MsgManDefault.h>
+#include <gui/tarn/port/QuarvaPath.h>
+#include <gui/tarn/port/StringBase.h>
+#include <gui/tarn/port/Version.h>
+
+#include "IsolatedEnvironment.h"
+#include "TestMain.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSemaphore>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <atomic>
+
+namespace {
+
+/** Keeps what it receives. */
+class RecordingManager : public Port_MsgManDefault
+{
+public:
+    void output(const Port_MsgManData &message) override { received.append(message.getText()); }
+    QStringList received;
+};
+
+/** Holds the message until told to let go, to show that removal waits for it. */
+class BlockingManager : public Port_MsgManDefault
+{
+public:
+    void output(const Port_MsgManData &) override
+    {
+        entered.release();
+        proceed.acquire();
+        finished = true;
+    }
+    QSemaphore entered;
+    QSemaphore proceed;
+    std::atomic<bool> finished { false };
+};
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        Port::QuarvaPath::setOverride({});
+        Port::Version::reload();
+        qputenv("QRV_GUI_INSTALL_ROOTS", QFile::encodeName(Tarn::Test::IsolatedEnvironment::installRoot()));
+    }
+
+    void installationRootsComeFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QStringList>("roots");
+        QTest::newRow("one") << QByteArray("/opt/a") << QStringList { "/opt/a" };
+        QTest::newRow("in order") << QByteArray("/opt/b:/opt/a") << QStringList { "/opt/b", "/opt/a" };
+        QTest::newRow("empty entries ignored") << QByteArray(":/opt/a::/opt/b:") << QStringList { "/opt/a", "/opt/b" };
+    }
+
+    void installationRootsComeFromTheEnvironment()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QStringList, roots);
+        qputenv("QRV_GUI_INSTALL_ROOTS", variable);
+        QCOMPARE(Port::QuarvaPath::GetInstance(), roots);
+    }
+
+    void withoutTheVariableTheRootIsAboveTheProgram()
+    {
+        qputenv("QRV_GUI_INSTALL_ROOTS", "");
+        QCOMPARE(Port::QuarvaPath::GetInstance(),
+                 QStringList { QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")) });
+    }
+
+    void overrideReplacesTheRoots()
+    {
+        Port::QuarvaPath::setOverride({ QStringLiteral("/x"), QStringLiteral("/y") });
+        QCOMPARE(Port::QuarvaPath::GetInstance(), (QStringList { "/x", "/y" }));
+        Port::QuarvaPath::setOverride({});
+        QCOMPARE(Port::QuarvaPath::GetInstance(), QStringList { Tarn::Test::IsolatedEnvironment::installRoot() });
+    }
+
+    void dataFilesAreFoundInTheFirstRootThatHasThem()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        writeFile(second.path() + QStringLiteral("/data/xml/a.xml"), "<a/>");
+        writeFile(first.path() + QStringLiteral("/data/b.txt"), "b");
+        writeFile(second.path() + QStringLiteral("/data/b.txt"), "b");
+        Port::QuarvaPath::setOverride({ first.path(), second.path() });
+        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("xml/a.xml")), second.path() + QStringLiteral("/data/xml/a.xml"));
+        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("b.txt")), first.path() + QStringLiteral("/data/b.txt"));
+        QVERIFY(Port_Env::GetDataFileName(QStringLiteral("missing.txt")).isNull());
+        QVERIFY(Port_Env::GetDataFileName(QString()).isNull());
+    }
+
+    void libraryNamesThatLeaveTheInstallationAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("slash") << "sub/libX";
+        QTest::newRow("absolute") << "/usr/lib/libX";
+        QTest::newRow("backslash") << "sub\\libX";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("dots inside") << "lib..X";
+    }
+
+    void libraryNamesThatLeaveTheInstallationAreRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir root;
+        // Even a file that exists under the crafted name is not offered.
+        writeFile(root.path() + QStringLiteral("/lib/") + Port_Env::GetPlatformPath() + QLatin1Char('/') + name
+                      + QStringLiteral(".so"),
+                  "x");
+        Port::QuarvaPath::setOverride({ root.path() });
+        QVERIFY(Port_Env::GetLibraryFileName(name).isNull());
+    }
+
+    void platformDirectoryNamesTheArchitecture()
+    {
+        QVERIFY(Port_Env::GetPlatformPath().startsWith(QStringLiteral("linux-")));
+        Port_Env::setPlatformPathOverride(QStringLiteral("test-platform"));
+        QCOMPARE(Port_Env::GetPlatformPath(), QStringLiteral("test-platform"));
+        Port_Env::setPlatformPathOverride(QString());
+        QVERIFY(Port_Env::GetPlatformPath().startsWith(QStringLiteral("linux-")));
+    }
+
+    void environmentTellsUnsetFromEmpty()
+    {
+        qputenv("TARN_TEST_EMPTY", "");
+        qunsetenv("TARN_TEST_UNSET");
+        qputenv("TARN_TEST_TEXT", "caf\xc3\xa9");
+        QVERIFY(!Port_Env::GetEnv("TARN_TEST_EMPTY").isNull());
+        QVERIFY(Port_Env::GetEnv("TARN_TEST_EMPTY").isEmpty());
+        QVERIFY(Port_Env::GetEnv("TARN_TEST_UNSET").isNull());
+        QVERIFY(Port_Env::GetEnv(nullptr).isNull());
+        QCOMPARE(Port_Env::GetEnv("TARN_TEST_TEXT"), QStringLiteral("caf\u00e9"));
+    }
+
+    void versionValuesComeFromTheInstallation()
+    {
+        QCOMPARE(Port::Version::getValue("version"), QStringLiteral("7.2.1"));
+        QCOMPARE(Port::Version::getValue("product"), QStringLiteral("TarnTest"));
+        QCOMPARE(Port::Version::getValue("pdfViewer"), QStringLiteral("true"));
+        QVERIFY(Port::Version::getValue("unknown").isEmpty());
+        QVERIFY(Port::Version::getValue(nullptr).isEmpty());
+    }
+
+    void versionFileProblemsFallBackToDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("missing key") << QByteArray("version=3.1\n") << "Tarn" << "3.1";
+        QTest::newRow("comments and junk") << QByteArray("# c\nnonsense\n=x\n product = Spaced \n") << "Spaced" << "1.0.0";
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe=\x02\n", 7) << "Tarn" << "1.0.0";
+        QTest::newRow("later line wins") << QByteArray("product=A\nproduct=B\n") << "B" << "1.0.0";
+    }
+
+    void versionFileProblemsFallBackToDefaults()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, product);
+        QFETCH(QString, version);
+        QTemporaryDir root;
+        writeFile(root.path() + QStringLiteral("/data/version.conf"), contents);
+        Port::QuarvaPath::setOverride({ root.path() });
+        Port::Version::reload();
+        QCOMPARE(Port::Version::getValue("product"), product);
+        QCOMPARE(Port::Version::getValue("version"), version == QLatin1String("1.0.0") ? QStringLiteral(TARN_VERSION_FOR_TESTS) : version);
+    }
+
+    void versionOverridesWinUntilCleared()
+    {
+        Port::Version::setOverride("product", QStringLiteral("Other"));
+        QCOMPARE(Port::Version::getValue("product"), QStringLiteral("Other"));
+        Port::Version::setOverride("product", QString());
+        QCOMPARE(Port::Version::getValue("product"), QStringLiteral("TarnTest"));
+    }
+
+    void registeredManagersReceiveEveryMessage()
+    {
+        RecordingManager first;
+        RecordingManager second;
+        Port_MsgDispatcher::addMsgMan(&first);
+        Port_MsgDispatcher::addMsgMan(&second);
+        Port_MsgDispatcher::addMsgMan(&second);
+        Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 3, QStringLiteral("one"));
+        Port_MsgDispatcher::removeMsgMan(&first);
+        Port_MsgManData::issueFatal(QStringLiteral("GuiUtilities"), 1, QStringLiteral("two"));
+        Port_MsgDispatcher::removeMsgMan(&second);
+        QCOMPARE(first.received, QStringList { "one" });
+        QCOMPARE(second.received, (QStringList { "one", "two" }));
+    }
+
+    void messagesAreFormattedIntoLines()
+    {
+        Port_MsgManDefault manager;
+        const Port_MsgManData message = Port_MsgManData::createObject(Port_MsgManData::Fatal, QStringLiteral("GuiUtilities"),
+                                                                      7, QStringLiteral("first line\nsecond line\n"));
+        QCOMPARE(manager.formatLines(message),
+                 (QStringList { "Fatal error (GuiUtilities 7):", "first line", "second line" }));
+        manager.setClean(true);
+        manager.setMaxLineWidth(6);
+        QCOMPARE(manager.formatLines(message), (QStringList { "first", "line", "second", "line" }));
+        QVERIFY(message.isFatal());
+        QVERIFY(!Port_MsgManData::createObject(Port_MsgManData::Error, {}, 0, {}).isFatal());
+    }
+
+    void removingAManagerWaitsForItsCallInAnotherThread()
+    {
+        BlockingManager manager;
+        Port_MsgDispatcher::addMsgMan(&manager);
+        QThread *issuer = QThread::create([] { Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 0, QStringLiteral("slow")); });
+        issuer->start();
+        manager.entered.acquire();
+
+        QThread *remover = QThread::create([&manager] { Port_MsgDispatcher::removeMsgMan(&manager); });
+        remover->start();
+        QVERIFY(!remover->wait(100));
+        manager.proceed.release();
+        QVERIFY(remover->wait(10000));
+        QVERIFY(manager.finished);
+        QVERIFY(issuer->wait(10000));
+        delete issuer;
+        delete remover;
+    }
+
+    void stringComparison_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("exact equal") << QByteArray("abc") << QByteArray("abc") << 0 << 0;
+        QTest::newRow("exact case") << QByteArray("ABC") << QByteArray("abc") << 0 << -1;
+        QTest::newRow("ignore case") << QByteArray("ABC") << QByteArray("abc") << 1 << 0;
+        QTest::newRow("prefix") << QByteArray("ab") << QByteArray("abc") << 1 << -1;
+        QTest::newRow("natural numbers") << QByteArray("file9") << QByteArray("file10") << 2 << -1;
+        QTest::newRow("byte-wise numbers") << QByteArray("file9") << QByteArray("file10") << 0 << 1;
+        QTest::newRow("natural leading zeros") << QByteArray("v007") << QByteArray("v7") << 2 << 0;
+        QTest::newRow("natural ignore case") << QByteArray("File2") << QByteArray("file10") << 3 << -1;
+        QTest::newRow("unknown type compares exactly") << QByteArray("b") << QByteArray("B") << 77 << 1;
+    }
+
+    void stringComparison()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(int, type);
+        QFETCH(int, sign);
+        const int result = Port::StringBase<char>(a.constData())
+                               .Compare(Port::StringBase<char>(b.constData()),
+                                        Port::StringBase<char>::CompareType(type));
+        QCOMPARE((result > 0) - (result < 0), sign);
+    }
+};
+
+TARN_TEST_CORE_MAIN(TestPlatform)
+
+#include "test_platform.moc"
