@@ -474,8 +474,11 @@ bool ApplicationBase::onIdle(int)
 
 void ApplicationBase::initialize()
 {
-    if (d->initialized)
+    // Showing the splash screen runs events, and the first main window may be
+    // polished then and ask for this very initialisation.
+    if (d->initialized || d->initializing)
         return;
+    d->initializing = true;
     if (MainWindowBase::getInstance(nullptr) && isShowSplashScreen() && !isHelpRequested())
         showSplashScreen();
 
@@ -493,6 +496,7 @@ void ApplicationBase::initialize()
     loadSettings();
     createActions();
     connectActions();
+    d->initializing = false;
     d->initialized = true;
 }
 

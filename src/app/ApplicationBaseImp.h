@@ -50,6 +50,7 @@ public:
     QString fileDialogDirectory;
     QString fileOpenDialogFilter;
     QSize iconSize { 16, 16 };
+    bool initializing = false;
     bool initialized = false;
     bool exiting = false;
 

@@ -13,6 +13,7 @@
 
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 
 #include <cstdio>
 #include <stdexcept>
@@ -47,6 +48,19 @@ public:
     }
 };
 
+/** Notices a splash screen being shown anywhere in the application. */
+class SplashWatcher : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("Gui::Tarn::SplashScreen"))
+            shown = true;
+        return false;
+    }
+    bool shown = false;
+};
+
 void print(const char *key, const QString &value)
 {
     std::printf("%s=%s\n", key, qPrintable(value));
@@ -79,7 +93,17 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
         print("size", QString::number(font.pointSize()));
         return 0;
     }
+    if (mode == "splash") {
+        SplashWatcher watcher;
+        application.installEventFilter(&watcher);
+        Gui::Tarn::MainWindow window;
+        window.show();
+        print("splash", watcher.shown ? QStringLiteral("shown") : QStringLiteral("not shown"));
+        print("initialized", application.isInitialized() ? QStringLiteral("yes") : QStringLiteral("no"));
+        return 0;
+    }
     if (mode == "printer") {
+        print("printers", QString::number(QPrinterInfo::availablePrinterNames().size()));
         QPrinter *printer = application.getPrinter();
         print("page", printer ? printer->pageLayout().pageSize().key() : QStringLiteral("none"));
         print("format", printer && printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")

@@ -223,6 +223,27 @@ private Q_SLOTS:
         const Run run = runProbe("printer", {}, environment);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.value(QStringLiteral("page")), page);
+        // Without a system printer the output goes to a PDF file.
+        if (run.value(QStringLiteral("printers")) == QLatin1String("0"))
+            QCOMPARE(run.value(QStringLiteral("format")), QStringLiteral("pdf"));
+    }
+
+    void splashScreenFollowsTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("splash");
+        QTest::newRow("plain") << QStringList() << "shown";
+        QTest::newRow("nosplash") << QStringList { "-nosplash" } << "not shown";
+        QTest::newRow("help") << QStringList { "-help" } << "not shown";
+    }
+
+    void splashScreenFollowsTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, splash);
+        const Run run = runProbe("splash", arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.value(QStringLiteral("splash")), splash);
     }
 };
 
