@@ -586,12 +586,14 @@ void ApplicationBase::onFocusChanged(QWidget *, QWidget *now)
 {
     if (MainWindowBase::getMainWindows().isEmpty())
         return;
-    QWidget *container = nearestAncestor<MdiSubWindow>(now);
-    if (!container)
-        container = nearestAncestor<DockWidget>(now);
-    if (!container || container == lastFocusedContainer)
+    MdiSubWindow *subWindow = nearestAncestor<MdiSubWindow>(now);
+    DockWidget *dockWidget = nearestAncestor<DockWidget>(now);
+    if (subWindow && subWindow != lastFocusedContainer)
+        lastFocusedContainer = subWindow;
+    else if (dockWidget && dockWidget != lastFocusedContainer)
+        lastFocusedContainer = dockWidget;
+    else
         return;
-    lastFocusedContainer = container;
     updateActions(now);
 }
 
@@ -671,6 +673,9 @@ int ApplicationBase::exec()
 
 bool ApplicationBase::notify(QObject *receiver, QEvent *event)
 {
+    // Events may be dispatched before the private state exists.
+    if (!d)
+        return QApplication::notify(receiver, event);
     if (receiver != &d->idleStepper)
         d->eventDispatchedSinceIdleStep = true;
 
