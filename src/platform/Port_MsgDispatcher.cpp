@@ -3,9 +3,10 @@
 #include <gui/tarn/port/Port_MsgManDefault.h>
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QThread>
-#include <QtCore/QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -17,15 +18,17 @@ struct Call
 
 struct Dispatcher
 {
-    QMutex lock;
-    QWaitCondition callEnded;
+    // Standard primitives rather than QWaitCondition: its wait releases the mutex
+    // inside the toolkit, where ThreadSanitizer cannot see it.
+    std::mutex lock;
+    std::condition_variable callEnded;
     QList<Port_MsgManDefault *> managers; // guarded by lock
     QList<Call> callsInProgress; // guarded by lock
 
     // Records a call of @p manager by this thread, unless it has been removed.
     bool enter(Port_MsgManDefault *manager)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         if (!managers.contains(manager))
             return false;
         callsInProgress.append({ manager, QThread::currentThreadId() });
@@ -34,7 +37,7 @@ struct Dispatcher
 
     void leave(Port_MsgManDefault *manager)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         const Qt::HANDLE self = QThread::currentThreadId();
         for (qsizetype i = callsInProgress.size() - 1; i >= 0; --i) {
             if (callsInProgress.at(i).manager == manager && callsInProgress.at(i).thread == self) {
@@ -42,7 +45,7 @@ struct Dispatcher
                 break;
             }
         }
-        callEnded.wakeAll();
+        callEnded.notify_all();
     }
 
     bool isBusyInOtherThread(Port_MsgManDefault *manager) const
@@ -69,7 +72,7 @@ void Port_MsgDispatcher::addMsgMan(Port_MsgManDefault *manager)
     if (!manager)
         return;
     Dispatcher &d = dispatcher();
-    QMutexLocker locker(&d.lock);
+    std::unique_lock<std::mutex> locker(d.lock);
     if (!d.managers.contains(manager))
         d.managers.append(manager);
 }
@@ -77,11 +80,10 @@ void Port_MsgDispatcher::addMsgMan(Port_MsgManDefault *manager)
 void Port_MsgDispatcher::removeMsgMan(Port_MsgManDefault *manager)
 {
     Dispatcher &d = dispatcher();
-    QMutexLocker locker(&d.lock);
+    std::unique_lock<std::mutex> locker(d.lock);
     d.managers.removeAll(manager);
     // The caller may destroy the manager as soon as this returns.
-    while (d.isBusyInOtherThread(manager))
-        d.callEnded.wait(&d.lock);
+    d.callEnded.wait(locker, [&d, manager] { return !d.isBusyInOtherThread(manager); });
 }
 
 void Port_MsgDispatcher::dispatch(const Port_MsgManData &message)
@@ -89,7 +91,7 @@ void Port_MsgDispatcher::dispatch(const Port_MsgManData &message)
     Dispatcher &d = dispatcher();
     QList<Port_MsgManDefault *> managers;
     {
-        QMutexLocker locker(&d.lock);
+        std::unique_lock<std::mutex> locker(d.lock);
         managers = d.managers;
     }
     if (managers.isEmpty()) {

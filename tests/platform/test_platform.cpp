@@ -11,11 +11,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -33,12 +34,12 @@ class BlockingManager : public Port_MsgManDefault
 public:
     void output(const Port_MsgManData &) override
     {
-        entered.release();
-        proceed.acquire();
+        entered.set_value();
+        proceed.get_future().wait();
         finished = true;
     }
-    QSemaphore entered;
-    QSemaphore proceed;
+    std::promise<void> entered;
+    std::promise<void> proceed;
     std::atomic<bool> finished { false };
 };
 
@@ -227,20 +228,23 @@ private Q_SLOTS:
     void removingAManagerWaitsForItsCallInAnotherThread()
     {
         BlockingManager manager;
+        std::future<void> entered = manager.entered.get_future();
         Port_MsgDispatcher::addMsgMan(&manager);
-        QThread *issuer = QThread::create([] { Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 0, QStringLiteral("slow")); });
-        issuer->start();
-        manager.entered.acquire();
+        std::thread issuer([] { Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 0, QStringLiteral("slow")); });
+        entered.wait();
 
-        QThread *remover = QThread::create([&manager] { Port_MsgDispatcher::removeMsgMan(&manager); });
-        remover->start();
-        QVERIFY(!remover->wait(100));
-        manager.proceed.release();
-        QVERIFY(remover->wait(10000));
+        std::atomic<bool> removed { false };
+        std::thread remover([&manager, &removed] {
+            Port_MsgDispatcher::removeMsgMan(&manager);
+            removed = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QVERIFY(!removed);
+        manager.proceed.set_value();
+        remover.join();
+        issuer.join();
+        QVERIFY(removed);
         QVERIFY(manager.finished);
-        QVERIFY(issuer->wait(10000));
-        delete issuer;
-        delete remover;
     }
 
     void stringComparison_data()
