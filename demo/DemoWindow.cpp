@@ -14,9 +14,10 @@ DemoWindow::DemoWindow()
 
     auto *text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("DemoText"));
-    text->setPlainText(tr("Welcome to the Tarn demo host.\n\n"
-                          "Tools > Load Delayed Plug-ins reads this program's host configuration and loads "
-                          "the sample plug-in, which adds a tool window.\n"));
+    text->setPlainText(
+        tr("Welcome to the Tarn demo host.\n\n"
+           "Tools > Load Delayed Plug-ins reads this program's host configuration and loads "
+           "the sample plug-in, which adds a tool window.\n"));
     setCentralWidget(text);
 
     auto *application = Gui::Tarn::Application::getInstance();
@@ -24,15 +25,17 @@ DemoWindow::DemoWindow()
     fileMenu->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
 
     QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
-    toolsMenu->addAction(tr("Load Delayed Plug-ins"), this, [] {
-        Gui::Tarn::PluginManager::getInstance()->loadHostConfiguration();
-    });
+    toolsMenu->addAction(tr("Load Delayed Plug-ins"), this,
+        [] { Gui::Tarn::PluginManager::getInstance()->loadHostConfiguration(); });
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     if (application)
-        helpMenu->addAction(tr("&About"), application, &Gui::Tarn::ApplicationBase::showAboutDialog);
+        helpMenu->addAction(
+            tr("&About"), application, &Gui::Tarn::ApplicationBase::showAboutDialog);
 
     connect(Gui::Tarn::PluginManager::getInstance(), &Gui::Tarn::PluginManager::pluginLoaded, this,
-            [this](const QString &name) { statusBar()->showMessage(tr("Loaded plug-in %1").arg(name), 5000); });
+        [this](const QString &name) {
+            statusBar()->showMessage(tr("Loaded plug-in %1").arg(name), 5000);
+        });
     statusBar()->showMessage(tr("Ready"));
 }

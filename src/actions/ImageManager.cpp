@@ -36,7 +36,8 @@ QPixmap ImageManager::getOrLoadCachedPixmap(const QString &name)
     QPixmap pixmap;
     if (QPixmapCache::find(name, &pixmap))
         return pixmap;
-    const QString file = Port_Env::GetDataFileName(QLatin1String("images/") + name + QLatin1String(".png"));
+    const QString file =
+        Port_Env::GetDataFileName(QLatin1String("images/") + name + QLatin1String(".png"));
     if (file.isEmpty() || !pixmap.load(file))
         return QPixmap();
     QPixmapCache::insert(name, pixmap);

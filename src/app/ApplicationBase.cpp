@@ -78,7 +78,7 @@ QString terminationText()
 QString illegalOperationText()
 {
     return QCoreApplication::translate("Gui::Tarn::ApplicationBase",
-                                       "This application has performed an illegal operation\nand must be shut down.");
+        "This application has performed an illegal operation\nand must be shut down.");
 }
 
 template<typename T>
@@ -186,7 +186,8 @@ ApplicationBase::ApplicationBase(int &argc, char **argv)
     connect(this, &QApplication::focusChanged, this, &ApplicationBase::onFocusChanged);
 
     QCoreApplication::setOrganizationName(QStringLiteral("Quarva"));
-    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(ArgumentStore::vector()[0])).completeBaseName());
+    QCoreApplication::setApplicationName(
+        QFileInfo(QString::fromLocal8Bit(ArgumentStore::vector()[0])).completeBaseName());
 
     setStyle(new WindowsXPStyle);
     HelpManager::getInstance();
@@ -237,7 +238,8 @@ QFont ApplicationBase::getFixedWidthFont()
     if (fixedFontSize < 1) {
         bool isNumber = false;
         const int size = Port_Env::GetEnv("QRV_GUI_FIXEDWIDTHFONTSIZE").trimmed().toInt(&isNumber);
-        fixedFontSize = (isNumber && size > 0) ? qMin(size, maximumFixedFontSize) : defaultFixedFontSize;
+        fixedFontSize =
+            (isNumber && size > 0) ? qMin(size, maximumFixedFontSize) : defaultFixedFontSize;
     }
     QFont font(fixedFontFamily, fixedFontSize);
     font.setStyleHint(QFont::TypeWriter);
@@ -248,6 +250,7 @@ QPageSize::PageSizeId ApplicationBase::getPrinterPageSize(const char *name)
 {
     if (!name)
         return QPageSize::Custom;
+    // clang-format off
     static const struct
     {
         const char *name;
@@ -264,6 +267,7 @@ QPageSize::PageSizeId ApplicationBase::getPrinterPageSize(const char *name)
         { "Comm10E", QPageSize::Comm10E }, { "DLE", QPageSize::DLE },         { "Folio", QPageSize::Folio },
         { "Ledger", QPageSize::Ledger },   { "Tabloid", QPageSize::Tabloid },
     };
+    // clang-format on
     for (const auto &pageSize : pageSizes) {
         if (qstricmp(name, pageSize.name) == 0)
             return pageSize.id;
@@ -352,14 +356,16 @@ QPrinter *ApplicationBase::getPrinter()
 
     auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     if (!printer->isValid()) {
-        Port_MsgManData::issueError(QLatin1String(moduleName), 0, tr("Failed to create a printer.\n"));
+        Port_MsgManData::issueError(
+            QLatin1String(moduleName), 0, tr("Failed to create a printer.\n"));
         return nullptr;
     }
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         // Without a system printer the output goes to a PDF file.
         printer->setOutputFormat(QPrinter::PdfFormat);
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        printer->setOutputFileName(folder + QLatin1Char('/') + getApplicationName() + QLatin1String(".pdf"));
+        printer->setOutputFileName(
+            folder + QLatin1Char('/') + getApplicationName() + QLatin1String(".pdf"));
     }
     QPageSize::PageSizeId pageSize = QPageSize::Letter;
     const QString requested = Port_Env::GetEnv("QRV_GUI_PRINTERPAGESIZE");
@@ -485,9 +491,9 @@ void ApplicationBase::initialize()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *mainWindow = qobject_cast<MainWindowBase *>(widget)) {
             connect(mainWindow, &MainWindowBase::aboutToShowFirstTime, this,
-                    &ApplicationBase::onMainWindowAboutToShowFirstTime, Qt::UniqueConnection);
+                &ApplicationBase::onMainWindowAboutToShowFirstTime, Qt::UniqueConnection);
             connect(mainWindow, &MainWindowBase::justShownFirstTime, this,
-                    &ApplicationBase::onMainWindowJustShownFirstTime, Qt::UniqueConnection);
+                &ApplicationBase::onMainWindowJustShownFirstTime, Qt::UniqueConnection);
         }
     }
 
@@ -521,7 +527,8 @@ void ApplicationBase::showSplashScreen()
 
 void ApplicationBase::showAboutDialog()
 {
-    const QString text = AboutDialog::buildText(getApplicationName(), getApplicationVersion(), true, true, true, true);
+    const QString text = AboutDialog::buildText(
+        getApplicationName(), getApplicationVersion(), true, true, true, true);
     const QString caption = AboutDialog::buildCaption(getApplicationName());
     const QList<MainWindowBase *> mainWindows = MainWindowBase::getMainWindows();
     MainWindowBase *parent = mainWindows.isEmpty() ? nullptr : mainWindows.first();
@@ -570,7 +577,8 @@ void ApplicationBase::saveSettings()
 {
     Settings *settings = getSettings();
     settings->setValue(SettingsKeys::recentFileList(), d->recentFileList.getStringList());
-    settings->setValue(SettingsKeys::recentFileListCapacity(), qulonglong(d->recentFileList.capacity()));
+    settings->setValue(
+        SettingsKeys::recentFileListCapacity(), qulonglong(d->recentFileList.capacity()));
     settings->setValue(SettingsKeys::iconSize(), d->iconSize);
 }
 
@@ -610,7 +618,8 @@ void ApplicationBase::updateActions(QWidget *widget)
     // Every inactive container releases its handlers after the window's own are
     // bound; the container with the focus binds last, so that it wins.
     const QList<DockWidget *> dockWidgets = mainWindow->findChildren<DockWidget *>();
-    for (const QPointer<DockWidget> &dockWidget : QList<QPointer<DockWidget>>(dockWidgets.cbegin(), dockWidgets.cend())) {
+    for (const QPointer<DockWidget> &dockWidget :
+        QList<QPointer<DockWidget>>(dockWidgets.cbegin(), dockWidgets.cend())) {
         if (!dockWidget || dockWidget == activeDockWidget)
             continue;
         mainWindow->connectActions();
@@ -618,7 +627,8 @@ void ApplicationBase::updateActions(QWidget *widget)
         Q_EMIT updateActions(dockWidget, false);
     }
     const QList<MdiSubWindow *> subWindows = mainWindow->findChildren<MdiSubWindow *>();
-    for (const QPointer<MdiSubWindow> &subWindow : QList<QPointer<MdiSubWindow>>(subWindows.cbegin(), subWindows.cend())) {
+    for (const QPointer<MdiSubWindow> &subWindow :
+        QList<QPointer<MdiSubWindow>>(subWindows.cbegin(), subWindows.cend())) {
         if (!subWindow || subWindow == activeSubWindow)
             continue;
         mainWindow->connectActions();
@@ -662,8 +672,7 @@ int ApplicationBase::exec()
         Port_MsgManData::issueFatal(QLatin1String(moduleName), 1, illegalOperationText());
     } catch (const std::exception &exception) {
         Port_MsgManData::issueFatal(QLatin1String(moduleName), 1,
-                                    QString::fromLocal8Bit(exception.what()) + QLatin1Char('\n')
-                                        + illegalOperationText());
+            QString::fromLocal8Bit(exception.what()) + QLatin1Char('\n') + illegalOperationText());
     } catch (...) {
         Port_MsgManData::issueFatal(QLatin1String(moduleName), 1, illegalOperationText());
     }
@@ -681,7 +690,8 @@ bool ApplicationBase::notify(QObject *receiver, QEvent *event)
 
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowActivate && receiver->isWidgetType()) {
-        MainWindowBase *mainWindow = nearestAncestor<MainWindowBase>(static_cast<QWidget *>(receiver));
+        MainWindowBase *mainWindow =
+            nearestAncestor<MainWindowBase>(static_cast<QWidget *>(receiver));
         if (mainWindow && mainWindow != d->lastActiveMainWindow)
             d->lastActiveMainWindow = mainWindow;
     }

@@ -36,11 +36,13 @@ const QHash<QRgb, QString> &namesByRgba()
 
 Color::Color(const QColor &color)
     : QColor(color)
-{ }
+{
+}
 
 Color::Color(const Port::StringBase<char> &name)
     : QColor(QColor::fromString(String::convert(name)))
-{ }
+{
+}
 
 QList<QColor> Color::getHighlightColors()
 {

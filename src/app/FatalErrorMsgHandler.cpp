@@ -26,7 +26,8 @@ void FatalErrorMsgHandler::output(const Port_MsgManData &message)
         text += line + QLatin1Char('\n');
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
-    ModalDriver::ask(QMessageBox::Critical, nullptr, ApplicationBase::getApplicationName(), text, QMessageBox::Ok);
+    ModalDriver::ask(QMessageBox::Critical, nullptr, ApplicationBase::getApplicationName(), text,
+        QMessageBox::Ok);
 }
 
 } // namespace Tarn

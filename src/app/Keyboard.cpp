@@ -171,7 +171,8 @@ public:
 private:
     explicit KeyboardStateTracker(QObject *parent)
         : QObject(parent)
-    { }
+    {
+    }
 
     struct HeldKey
     {

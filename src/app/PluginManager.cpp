@@ -5,7 +5,6 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/QuarvaPath.h>
 
-
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -31,9 +30,11 @@ QString findHostConfiguration(const QString &programBaseName)
 {
     const QString relativePath = QString::fromLatin1(hostConfigurationPath).arg(programBaseName);
     for (QString root : Port::QuarvaPath::GetInstance()) {
-        while (!root.isEmpty() && (root.front() == QLatin1Char(' ') || root.front() == QLatin1Char('\t')))
+        while (!root.isEmpty()
+            && (root.front() == QLatin1Char(' ') || root.front() == QLatin1Char('\t')))
             root.remove(0, 1);
-        while (!root.isEmpty() && (root.back() == QLatin1Char(' ') || root.back() == QLatin1Char('\t')))
+        while (!root.isEmpty()
+            && (root.back() == QLatin1Char(' ') || root.back() == QLatin1Char('\t')))
             root.chop(1);
         root.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString candidate = root + QLatin1String("/data/") + relativePath;
@@ -49,19 +50,20 @@ QStringList readDelayedPlugins(const QString &file)
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
         Debug::trace("cannot read the host configuration %s: %s", qPrintable(file),
-                     qPrintable(input.errorString()));
+            qPrintable(input.errorString()));
         return {};
     }
     QDomDocument document;
     QString error;
     int errorLine = 0;
     if (!document.setContent(&input, &error, &errorLine)) {
-        Debug::trace("the host configuration %s is not well-formed XML (line %d): %s", qPrintable(file), errorLine,
-                     qPrintable(error));
+        Debug::trace("the host configuration %s is not well-formed XML (line %d): %s",
+            qPrintable(file), errorLine, qPrintable(error));
         return {};
     }
     QStringList names;
-    const QDomElement delayed = document.documentElement().firstChildElement(QStringLiteral("delayed_plugins"));
+    const QDomElement delayed =
+        document.documentElement().firstChildElement(QStringLiteral("delayed_plugins"));
     for (QDomNode node = delayed.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (!element.isNull() && element.tagName() == QLatin1String("plugin"))
@@ -88,7 +90,8 @@ public:
             else
                 ++it;
         }
-        plugins.removeIf([object](const PluginManager::Handle &handle) { return handle.get() == object; });
+        plugins.removeIf(
+            [object](const PluginManager::Handle &handle) { return handle.get() == object; });
     }
 };
 
@@ -128,7 +131,8 @@ PluginManager::Handle PluginManager::loadPlugin(const QString &name)
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::ExportExternalSymbolsHint);
     auto entryPoint = reinterpret_cast<PluginEntryPoint>(library.resolve(entryPointName));
     if (!entryPoint) {
-        Debug::trace("plug-in \"%s\" not loaded: %s", qPrintable(name), qPrintable(library.errorString()));
+        Debug::trace(
+            "plug-in \"%s\" not loaded: %s", qPrintable(name), qPrintable(library.errorString()));
         return {};
     }
     auto *plugin = qobject_cast<CPlugin *>(entryPoint());

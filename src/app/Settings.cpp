@@ -27,8 +27,9 @@ public:
 
     bool operator==(const SettingsImp &other) const
     {
-        return name == other.name && product == other.product && productSpecific == other.productSpecific
-            && secondFlag == other.secondFlag && versionSpecific == other.versionSpecific;
+        return name == other.name && product == other.product
+            && productSpecific == other.productSpecific && secondFlag == other.secondFlag
+            && versionSpecific == other.versionSpecific;
     }
 
     QString productName() const
@@ -87,8 +88,8 @@ public:
 
     std::unique_ptr<QSettings> createBackingStore(const QStringList &where) const
     {
-        auto store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, where.at(0),
-                                                 where.at(1));
+        auto store = std::make_unique<QSettings>(
+            QSettings::NativeFormat, QSettings::UserScope, where.at(0), where.at(1));
         if (!where.at(2).isEmpty())
             store->beginGroup(where.at(2));
         return store;
@@ -168,8 +169,8 @@ Settings::Settings(const char *name, bool productSpecific, bool secondFlag, bool
 {
 }
 
-Settings::Settings(Product product, const char *name, bool productSpecific, bool secondFlag,
-                   bool versionSpecific)
+Settings::Settings(
+    Product product, const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
 {
     initialize(product, name, productSpecific, secondFlag, versionSpecific);
 }
@@ -181,13 +182,14 @@ Settings::Settings(UnnamedStore)
 
 Settings::~Settings() = default;
 
-void Settings::initialize(const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
+void Settings::initialize(
+    const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
 {
     initialize(ProductCurrent, name, productSpecific, secondFlag, versionSpecific);
 }
 
-void Settings::initialize(Product product, const char *name, bool productSpecific, bool secondFlag,
-                          bool versionSpecific)
+void Settings::initialize(
+    Product product, const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
 {
     auto identity = std::make_unique<SettingsImp>();
     identity->name = nameOrApplicationName(name);

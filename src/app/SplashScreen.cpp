@@ -13,7 +13,8 @@ SplashScreen::~SplashScreen() = default;
 
 void SplashScreen::onPluginLoaded(const QString &name)
 {
-    showMessage(tr("loading ") + name + QStringLiteral("..."), Qt::AlignLeft | Qt::AlignBottom, Qt::darkGray);
+    showMessage(tr("loading ") + name + QStringLiteral("..."), Qt::AlignLeft | Qt::AlignBottom,
+        Qt::darkGray);
 }
 
 } // namespace Tarn

@@ -15,14 +15,14 @@ WindowsXPStyle::~WindowsXPStyle() = default;
 
 // Both elements were once drawn by a second embedded style; Fusion draws all of
 // them well, so the overrides stay only for hosts that derive from this class.
-void WindowsXPStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                   const QWidget *widget) const
+void WindowsXPStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void WindowsXPStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                                 const QWidget *widget) const
+void WindowsXPStyle::drawControl(ControlElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
 }

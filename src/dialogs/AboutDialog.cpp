@@ -23,8 +23,8 @@ public:
     QLabel *textLabel = nullptr;
 };
 
-AboutDialog::AboutDialog(const QString &caption, const QString &text, const QIcon &icon, QWidget *parent,
-                         Settings *, const char *name, bool modal, Qt::WindowFlags flags)
+AboutDialog::AboutDialog(const QString &caption, const QString &text, const QIcon &icon,
+    QWidget *parent, Settings *, const char *name, bool modal, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , d(std::make_unique<AboutDialogImp>())
 {
@@ -63,8 +63,8 @@ QString AboutDialog::buildCaption(const QString &applicationName)
     return tr("About %1").arg(applicationName);
 }
 
-QString AboutDialog::buildText(const QString &title, const QString &applicationVersion, bool showTitle,
-                               bool showVersions, bool centerTitle, bool centerVersions)
+QString AboutDialog::buildText(const QString &title, const QString &applicationVersion,
+    bool showTitle, bool showVersions, bool centerTitle, bool centerVersions)
 {
     const QString unknown = tr("UNKNOWN");
     QString releaseVersion = Port::Version::getValue("version");
@@ -83,10 +83,11 @@ QString AboutDialog::buildText(const QString &title, const QString &applicationV
             text += QStringLiteral("<center>");
         QString copyright = QString::fromLatin1(copyrightNotice);
         copyright.insert(copyright.indexOf(QLatin1String("All")), QLatin1String("<br>"));
-        text += tr("Release Version") + QStringLiteral(": ") + releaseVersion.toHtmlEscaped() + QStringLiteral(" (")
-            + Port_Env::GetPlatformPath() + QStringLiteral(")<br>") + tr("Application Version") + QStringLiteral(": ")
-            + (applicationVersion.isEmpty() ? unknown : applicationVersion.toHtmlEscaped()) + QStringLiteral("<br>")
-            + copyright;
+        text += tr("Release Version") + QStringLiteral(": ") + releaseVersion.toHtmlEscaped()
+            + QStringLiteral(" (") + Port_Env::GetPlatformPath() + QStringLiteral(")<br>")
+            + tr("Application Version") + QStringLiteral(": ")
+            + (applicationVersion.isEmpty() ? unknown : applicationVersion.toHtmlEscaped())
+            + QStringLiteral("<br>") + copyright;
     }
     return text;
 }

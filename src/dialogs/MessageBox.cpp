@@ -12,10 +12,12 @@ MessageBox::MessageBox(QWidget *parent)
 
 MessageBox::~MessageBox() = default;
 
-QMessageBox::StandardButton MessageBox::critical(const QString &text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MessageBox::critical(
+    const QString &text, QMessageBox::StandardButtons buttons)
 {
     QWidget *parent = QCoreApplication::instance() ? QApplication::activeWindow() : nullptr;
-    const QString caption = ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
+    const QString caption =
+        ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
     return ModalDriver::ask(QMessageBox::Critical, parent, caption, text, buttons);
 }
 

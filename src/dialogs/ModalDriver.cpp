@@ -17,9 +17,8 @@ ModalDriver &defaultDriver()
 }
 
 ModalDriver::FileDialogAnswer askWithAnswer(ModalDriver::FileDialogKind kind, QWidget *parent,
-                                            const QString &caption, const QString &directory,
-                                            const QString &filter, QString *selectedFilter,
-                                            QFileDialog::Options options)
+    const QString &caption, const QString &directory, const QString &filter,
+    QString *selectedFilter, QFileDialog::Options options)
 {
     ModalDriver::FileDialogRequest request;
     request.kind = kind;
@@ -66,8 +65,8 @@ QMessageBox::StandardButton ModalDriver::messageBox(const MessageBoxRequest &req
 {
     // On the heap and guarded: the parent may be destroyed while the box runs, and
     // it would take a child box with it.
-    QPointer<QMessageBox> box = new QMessageBox(request.icon, request.title, request.text, request.buttons,
-                                                request.parent);
+    QPointer<QMessageBox> box =
+        new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
     box->setDefaultButton(request.defaultButton);
     const int result = box->exec();
     if (!box)
@@ -83,26 +82,26 @@ ModalDriver::FileDialogAnswer ModalDriver::fileDialog(const FileDialogRequest &r
     answer.selectedFilter = request.selectedFilter;
     switch (request.kind) {
     case FileDialogKind::OpenFile: {
-        const QString file = QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
-                                                          request.filter, &answer.selectedFilter, request.options);
+        const QString file = QFileDialog::getOpenFileName(request.parent, request.caption,
+            request.directory, request.filter, &answer.selectedFilter, request.options);
         if (!file.isEmpty())
             answer.files.append(file);
         break;
     }
     case FileDialogKind::OpenFiles:
-        answer.files = QFileDialog::getOpenFileNames(request.parent, request.caption, request.directory,
-                                                     request.filter, &answer.selectedFilter, request.options);
+        answer.files = QFileDialog::getOpenFileNames(request.parent, request.caption,
+            request.directory, request.filter, &answer.selectedFilter, request.options);
         break;
     case FileDialogKind::SaveFile: {
-        const QString file = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                                          request.filter, &answer.selectedFilter, request.options);
+        const QString file = QFileDialog::getSaveFileName(request.parent, request.caption,
+            request.directory, request.filter, &answer.selectedFilter, request.options);
         if (!file.isEmpty())
             answer.files.append(file);
         break;
     }
     case FileDialogKind::ExistingDirectory: {
-        const QString directory = QFileDialog::getExistingDirectory(request.parent, request.caption,
-                                                                    request.directory, request.options);
+        const QString directory = QFileDialog::getExistingDirectory(
+            request.parent, request.caption, request.directory, request.options);
         if (!directory.isEmpty())
             answer.files.append(directory);
         break;
@@ -116,9 +115,9 @@ int ModalDriver::exec(QDialog *dialog)
     return current()->execDialog(dialog);
 }
 
-QMessageBox::StandardButton ModalDriver::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
-                                             const QString &text, QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton ModalDriver::ask(QMessageBox::Icon icon, QWidget *parent,
+    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
 {
     MessageBoxRequest request;
     request.icon = icon;
@@ -130,33 +129,38 @@ QMessageBox::StandardButton ModalDriver::ask(QMessageBox::Icon icon, QWidget *pa
     return current()->messageBox(request);
 }
 
-QString ModalDriver::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+QString ModalDriver::getOpenFileName(QWidget *parent, const QString &caption,
+    const QString &directory, const QString &filter, QString *selectedFilter,
+    QFileDialog::Options options)
 {
-    return askWithAnswer(FileDialogKind::OpenFile, parent, caption, directory, filter, selectedFilter, options)
+    return askWithAnswer(
+        FileDialogKind::OpenFile, parent, caption, directory, filter, selectedFilter, options)
         .files.value(0);
 }
 
-QStringList ModalDriver::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
-                                          const QString &filter, QString *selectedFilter,
-                                          QFileDialog::Options options)
+QStringList ModalDriver::getOpenFileNames(QWidget *parent, const QString &caption,
+    const QString &directory, const QString &filter, QString *selectedFilter,
+    QFileDialog::Options options)
 {
-    return askWithAnswer(FileDialogKind::OpenFiles, parent, caption, directory, filter, selectedFilter, options)
+    return askWithAnswer(
+        FileDialogKind::OpenFiles, parent, caption, directory, filter, selectedFilter, options)
         .files;
 }
 
-QString ModalDriver::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                     const QString &filter, QString *selectedFilter, QFileDialog::Options options)
+QString ModalDriver::getSaveFileName(QWidget *parent, const QString &caption,
+    const QString &directory, const QString &filter, QString *selectedFilter,
+    QFileDialog::Options options)
 {
-    return askWithAnswer(FileDialogKind::SaveFile, parent, caption, directory, filter, selectedFilter, options)
+    return askWithAnswer(
+        FileDialogKind::SaveFile, parent, caption, directory, filter, selectedFilter, options)
         .files.value(0);
 }
 
-QString ModalDriver::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
-                                          QFileDialog::Options options)
+QString ModalDriver::getExistingDirectory(
+    QWidget *parent, const QString &caption, const QString &directory, QFileDialog::Options options)
 {
-    return askWithAnswer(FileDialogKind::ExistingDirectory, parent, caption, directory, QString(), nullptr,
-                         options)
+    return askWithAnswer(
+        FileDialogKind::ExistingDirectory, parent, caption, directory, QString(), nullptr, options)
         .files.value(0);
 }
 

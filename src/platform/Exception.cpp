@@ -18,7 +18,8 @@ const char *Exception::what() const noexcept
 
 void Exception::report() const
 {
-    Port_MsgManData::issueError(QString::fromStdString(m_module), 0, QString::fromStdString(m_message));
+    Port_MsgManData::issueError(
+        QString::fromStdString(m_module), 0, QString::fromStdString(m_message));
 }
 
 } // namespace Port

@@ -57,8 +57,8 @@ QString Port_Env::GetLibraryFileName(const QString &name)
 {
     if (!Gui::Tarn::Platform::isSafeLibraryName(name))
         return QString();
-    const QString tail = QLatin1String("lib/") + GetPlatformPath() + QLatin1Char('/') + name
-        + QLatin1String(".so");
+    const QString tail =
+        QLatin1String("lib/") + GetPlatformPath() + QLatin1Char('/') + name + QLatin1String(".so");
     for (const QString &root : Port::QuarvaPath::GetInstance()) {
         const QString candidate = withTrailingSlash(root) + tail;
         if (QFileInfo(candidate).isFile())

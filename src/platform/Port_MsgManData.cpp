@@ -1,7 +1,8 @@
 #include <gui/tarn/port/Port_MsgDispatcher.h>
 #include <gui/tarn/port/Port_MsgManData.h>
 
-Port_MsgManData Port_MsgManData::createObject(int type, const QString &module, int code, const QString &text)
+Port_MsgManData Port_MsgManData::createObject(
+    int type, const QString &module, int code, const QString &text)
 {
     Port_MsgManData message;
     message.m_type = type;

@@ -17,7 +17,9 @@ QString programDirectory()
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     // Before the application object exists: the kernel knows the executable.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    return QFileInfo(QStringLiteral("/proc/self/exe"))
+        .canonicalFilePath()
+        .section(QLatin1Char('/'), 0, -2);
 }
 
 } // namespace

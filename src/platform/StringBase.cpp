@@ -23,8 +23,10 @@ int sign(long long value)
 
 int compareCharacters(char a, char b, bool ignoreCase)
 {
-    const int left = ignoreCase ? lowerAscii(static_cast<unsigned char>(a)) : static_cast<unsigned char>(a);
-    const int right = ignoreCase ? lowerAscii(static_cast<unsigned char>(b)) : static_cast<unsigned char>(b);
+    const int left =
+        ignoreCase ? lowerAscii(static_cast<unsigned char>(a)) : static_cast<unsigned char>(a);
+    const int right =
+        ignoreCase ? lowerAscii(static_cast<unsigned char>(b)) : static_cast<unsigned char>(b);
     return sign(left - right);
 }
 

@@ -27,7 +27,8 @@ public:
     QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) override
     {
         QString text = request.text;
-        std::printf("BOX: %s\n", qPrintable(text.replace(QLatin1Char('\n'), QStringLiteral(" | "))));
+        std::printf(
+            "BOX: %s\n", qPrintable(text.replace(QLatin1Char('\n'), QStringLiteral(" | "))));
         std::fflush(stdout);
         if (onBox)
             onBox();
@@ -73,7 +74,7 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
     ReportingModalDriver modal;
     Gui::Tarn::ModalDriver::setCurrent(&modal);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions,
-                     [] { std::printf("USAGE: probe [options]\n"); });
+        [] { std::printf("USAGE: probe [options]\n"); });
 
     if (mode == "help") {
         application.emitShowCommandLineOptions();
@@ -82,8 +83,12 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
     }
     if (mode == "scan") {
         print("name", Gui::Tarn::ApplicationBase::getApplicationName());
-        print("splash", Gui::Tarn::ApplicationBase::isShowSplashScreen() ? QStringLiteral("on") : QStringLiteral("off"));
-        print("help", application.isHelpRequested() ? QStringLiteral("requested") : QStringLiteral("not requested"));
+        print("splash",
+            Gui::Tarn::ApplicationBase::isShowSplashScreen() ? QStringLiteral("on")
+                                                             : QStringLiteral("off"));
+        print("help",
+            application.isHelpRequested() ? QStringLiteral("requested")
+                                          : QStringLiteral("not requested"));
         print("argc", QString::number(application.argc()));
         return 0;
     }
@@ -99,15 +104,17 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
         Gui::Tarn::MainWindow window;
         window.show();
         print("splash", watcher.shown ? QStringLiteral("shown") : QStringLiteral("not shown"));
-        print("initialized", application.isInitialized() ? QStringLiteral("yes") : QStringLiteral("no"));
+        print("initialized",
+            application.isInitialized() ? QStringLiteral("yes") : QStringLiteral("no"));
         return 0;
     }
     if (mode == "printer") {
         print("printers", QString::number(QPrinterInfo::availablePrinterNames().size()));
         QPrinter *printer = application.getPrinter();
         print("page", printer ? printer->pageLayout().pageSize().key() : QStringLiteral("none"));
-        print("format", printer && printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")
-                                                                                   : QStringLiteral("native"));
+        print("format",
+            printer && printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")
+                                                                      : QStringLiteral("native"));
         return 0;
     }
 
@@ -141,7 +148,8 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
     if (mode == "thread-fatal") {
         QTimer::singleShot(0, &application, [] {
             std::thread worker([] {
-                Port_MsgManData::issueFatal(QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal from a worker"));
+                Port_MsgManData::issueFatal(
+                    QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal from a worker"));
             });
             worker.join();
             QCoreApplication::exit(0);
@@ -150,7 +158,8 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
     }
     if (mode == "gui-fatal") {
         QTimer::singleShot(0, &application, [] {
-            Port_MsgManData::issueFatal(QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal on the GUI thread"));
+            Port_MsgManData::issueFatal(
+                QStringLiteral("GuiUtilities"), 1, QStringLiteral("fatal on the GUI thread"));
             QCoreApplication::exit(0);
         });
         return application.exec();

@@ -116,7 +116,10 @@ class TestApplication : public QObject
     Q_OBJECT
 
 private:
-    static RecordingApplication *app() { return static_cast<RecordingApplication *>(ApplicationBase::getInstance()); }
+    static RecordingApplication *app()
+    {
+        return static_cast<RecordingApplication *>(ApplicationBase::getInstance());
+    }
 
 private Q_SLOTS:
     void constructionSetsUpTheProcess()
@@ -142,8 +145,8 @@ private Q_SLOTS:
     void installationPluginFoldersComeBeforeTheToolkitsOwn()
     {
         const QStringList paths = QCoreApplication::libraryPaths();
-        const QString ours = Tarn::Test::IsolatedEnvironment::installRoot() + QStringLiteral("/lib/")
-            + Port_Env::GetPlatformPath() + QStringLiteral("/qtplugins");
+        const QString ours = Tarn::Test::IsolatedEnvironment::installRoot()
+            + QStringLiteral("/lib/") + Port_Env::GetPlatformPath() + QStringLiteral("/qtplugins");
         QVERIFY(!paths.isEmpty());
         QCOMPARE(paths.first(), ours);
         // The system's own plug-in folder is still searched.
@@ -154,8 +157,9 @@ private Q_SLOTS:
     {
         QVERIFY(!app()->isInitialized());
         app()->initialize();
-        QCOMPARE(app()->steps, (QStringList { "createFileSupervisor", "initializeSettings", "loadSettings",
-                                              "createActions", "connectActions" }));
+        QCOMPARE(app()->steps,
+            (QStringList { "createFileSupervisor", "initializeSettings", "loadSettings",
+                "createActions", "connectActions" }));
         QVERIFY(app()->isInitialized());
         app()->initialize();
         QCOMPARE(app()->steps.size(), 5);
@@ -178,11 +182,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedCapacity");
         QTest::addColumn<QSize>("expectedIconSize");
         QTest::newRow("valid") << QVariant(6) << QVariant(QSize(24, 24)) << 6 << QSize(24, 24);
-        QTest::newRow("capacity as text") << QVariant(QStringLiteral("8")) << QVariant() << 8 << QSize(16, 16);
-        QTest::newRow("capacity not a number") << QVariant(QStringLiteral("abc")) << QVariant() << 4 << QSize(16, 16);
+        QTest::newRow("capacity as text")
+            << QVariant(QStringLiteral("8")) << QVariant() << 8 << QSize(16, 16);
+        QTest::newRow("capacity not a number")
+            << QVariant(QStringLiteral("abc")) << QVariant() << 4 << QSize(16, 16);
         QTest::newRow("capacity zero") << QVariant(0) << QVariant() << 4 << QSize(16, 16);
         QTest::newRow("capacity negative") << QVariant(-2) << QVariant() << 4 << QSize(16, 16);
-        QTest::newRow("icon size as text") << QVariant() << QVariant(QStringLiteral("24x24")) << 4 << QSize(16, 16);
+        QTest::newRow("icon size as text")
+            << QVariant() << QVariant(QStringLiteral("24x24")) << 4 << QSize(16, 16);
         QTest::newRow("icon size as number") << QVariant() << QVariant(24) << 4 << QSize(16, 16);
     }
 
@@ -221,7 +228,8 @@ private Q_SLOTS:
 
         Settings settings;
         Settings *store = app()->getSettings();
-        QCOMPARE(store->getValue(QStringLiteral("Recent File List")).toStringList(), (QStringList { "/x/one", "/x/two" }));
+        QCOMPARE(store->getValue(QStringLiteral("Recent File List")).toStringList(),
+            (QStringList { "/x/one", "/x/two" }));
         QCOMPARE(store->getValue(QStringLiteral("Recent File List Capacity")).toInt(), 5);
         QCOMPARE(store->getValue(QStringLiteral("Icon Size")).toSize(), QSize(24, 24));
         app()->setIconSize(QSize(16, 16));
@@ -260,7 +268,8 @@ private Q_SLOTS:
         int restarts = 0;
         app()->idleStep = [&restarts](int count) {
             if (count == 1 && restarts++ == 0)
-                QMetaObject::invokeMethod(ApplicationBase::getInstance(), "onStartIdleLoop", Qt::DirectConnection);
+                QMetaObject::invokeMethod(
+                    ApplicationBase::getInstance(), "onStartIdleLoop", Qt::DirectConnection);
             return count < 2;
         };
         app()->onStartIdleLoop();
@@ -294,8 +303,9 @@ private Q_SLOTS:
         const auto &box = modal.interactions().first();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, ApplicationBase::getApplicationName());
-        QVERIFY(box.text.startsWith(QStringLiteral("A Quarva Application has encountered an unexpected error. "
-                                                   "It is recommended that you save any unsaved work")));
+        QVERIFY(box.text.startsWith(
+            QStringLiteral("A Quarva Application has encountered an unexpected error. "
+                           "It is recommended that you save any unsaved work")));
         QVERIFY2(box.text.endsWith(QLatin1Char('.') + detail), qPrintable(box.text));
     }
 
@@ -351,8 +361,11 @@ private Q_SLOTS:
         focusedSub->setWidget(editor);
 
         QList<QPair<QObject *, bool>> announced;
-        auto connection = connect(app(), qOverload<QWidget *, bool>(&ApplicationBase::updateActions), this,
-                                  [&announced](QWidget *widget, bool isActive) { announced.append({ widget, isActive }); });
+        auto connection =
+            connect(app(), qOverload<QWidget *, bool>(&ApplicationBase::updateActions), this,
+                [&announced](QWidget *widget, bool isActive) {
+                    announced.append({ widget, isActive });
+                });
         app()->updateActions(editor);
         disconnect(connection);
 

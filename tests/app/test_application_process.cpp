@@ -39,7 +39,7 @@ private:
     };
 
     static Run runProbe(const QByteArray &mode, const QStringList &arguments = {},
-                        const QMap<QString, QString> &environment = {}, const QString &program = QString())
+        const QMap<QString, QString> &environment = {}, const QString &program = QString())
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -149,10 +149,13 @@ private Q_SLOTS:
     {
         const Run run = runProbe("exceptions");
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.boxes(QStringLiteral("A Quarva Application has encountered an unexpected error. It is")), 5);
-        QCOMPARE(run.boxes(QStringLiteral("A Quarva Application has encountered an unexpected error and will now "
-                                          "terminate.")),
-                 1);
+        QCOMPARE(run.boxes(QStringLiteral(
+                     "A Quarva Application has encountered an unexpected error. It is")),
+            5);
+        QCOMPARE(run.boxes(QStringLiteral(
+                     "A Quarva Application has encountered an unexpected error and will now "
+                     "terminate.")),
+            1);
     }
 
     void anExceptionRepeatingWhileItsBoxIsOpenOpensNoSecondBox()
@@ -167,7 +170,8 @@ private Q_SLOTS:
     {
         const Run run = runProbe("thread-fatal");
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.errors.contains(QStringLiteral("fatal from a worker")), qPrintable(run.errors));
+        QVERIFY2(
+            run.errors.contains(QStringLiteral("fatal from a worker")), qPrintable(run.errors));
         QCOMPARE(run.boxes(QString()), 0);
     }
 
@@ -184,18 +188,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("size");
         QTest::newRow("unset") << QString() << "10";
-        QTest::newRow("12") << "12" << "12";
-        QTest::newRow("not a number") << "abc" << "10";
-        QTest::newRow("zero") << "0" << "10";
-        QTest::newRow("negative") << "-3" << "10";
-        QTest::newRow("absurd") << "5000" << "200";
+        QTest::newRow("12") << "12"
+                            << "12";
+        QTest::newRow("not a number") << "abc"
+                                      << "10";
+        QTest::newRow("zero") << "0"
+                              << "10";
+        QTest::newRow("negative") << "-3"
+                                  << "10";
+        QTest::newRow("absurd") << "5000"
+                                << "200";
     }
 
     void fixedWidthFontSize()
     {
         QFETCH(QString, value);
         QFETCH(QString, size);
-        QMap<QString, QString> environment { { QStringLiteral("QRV_GUI_FIXEDWIDTHFONTFAMILYNAME"), QStringLiteral("Mono Test") } };
+        QMap<QString, QString> environment { { QStringLiteral("QRV_GUI_FIXEDWIDTHFONTFAMILYNAME"),
+            QStringLiteral("Mono Test") } };
         if (!value.isNull())
             environment.insert(QStringLiteral("QRV_GUI_FIXEDWIDTHFONTSIZE"), value);
         const Run run = runProbe("font", {}, environment);
@@ -208,9 +218,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("page");
         QTest::newRow("unset") << QString() << "Letter";
-        QTest::newRow("a4") << "a4" << "A4";
-        QTest::newRow("B10") << "B10" << "Letter";
-        QTest::newRow("Custom") << "Custom" << "Letter";
+        QTest::newRow("a4") << "a4"
+                            << "A4";
+        QTest::newRow("B10") << "B10"
+                             << "Letter";
+        QTest::newRow("Custom") << "Custom"
+                                << "Letter";
     }
 
     void printerPaperFromTheEnvironment()

@@ -84,7 +84,8 @@ private Q_SLOTS:
         QVERIFY(!component->GetInterface(unknownId));
         QVERIFY(!component->GetInterface(CommonI::IRefCount::InterfaceID()));
         // Any holder of the QObject reaches the component side by name.
-        QCOMPARE(static_cast<CitI::IInterface *>(object->qt_metacast("CitI::IInterface")), component);
+        QCOMPARE(
+            static_cast<CitI::IInterface *>(object->qt_metacast("CitI::IInterface")), component);
         QCOMPARE(qobject_cast<CitI::IInterface *>(object.get()), component);
     }
 
@@ -92,7 +93,8 @@ private Q_SLOTS:
     {
         QCOMPARE(CObject::InterfaceID(), Port::XUID(0x59b873c4df7947aeULL, 0x9f5d561a20447d51ULL));
         QCOMPARE(CWidget::InterfaceID(), Port::XUID(0x3ed92726a6304d94ULL, 0xbffe6c9040123291ULL));
-        QCOMPARE(CTabWidget::InterfaceID(), Port::XUID(0xb5d7a8841c2c4a56ULL, 0x82dd60d567055ec1ULL));
+        QCOMPARE(
+            CTabWidget::InterfaceID(), Port::XUID(0xb5d7a8841c2c4a56ULL, 0x82dd60d567055ec1ULL));
         QCOMPARE(CPlugin::InterfaceID(), Port::XUID(0x5126a13046ed48e7ULL, 0xa86900c72f8859c3ULL));
     }
 
@@ -104,7 +106,8 @@ private Q_SLOTS:
         QVERIFY(a != Port::XUID(2, 2));
         QVERIFY(Port::XUID(1, 2) < Port::XUID(1, 3));
         QVERIFY(Port::XUID(1, 9) < Port::XUID(2, 0));
-        QCOMPARE(Port::XUID(0xab, 1).toString(), QStringLiteral("00000000000000ab-0000000000000001"));
+        QCOMPARE(
+            Port::XUID(0xab, 1).toString(), QStringLiteral("00000000000000ab-0000000000000001"));
     }
 
     void countedReferencesOwnOnlyCountedComponents()
@@ -138,9 +141,11 @@ private Q_SLOTS:
         const Port::XUID service(42, 1);
         QVERIFY(!CitP::InstanceTable::GetInstance(service));
         CitP::InstanceTable::RegisterInstance(service, &first);
-        QCOMPARE(CitP::InstanceTable::GetInstance(service), static_cast<CitI::IInterface *>(&first));
+        QCOMPARE(
+            CitP::InstanceTable::GetInstance(service), static_cast<CitI::IInterface *>(&first));
         CitP::InstanceTable::RegisterInstance(service, &second);
-        QCOMPARE(CitP::InstanceTable::GetInstance(service), static_cast<CitI::IInterface *>(&second));
+        QCOMPARE(
+            CitP::InstanceTable::GetInstance(service), static_cast<CitI::IInterface *>(&second));
         CitP::InstanceTable::UnRegisterInstance(&second);
         QVERIFY(!CitP::InstanceTable::GetInstance(service));
     }
@@ -151,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(!CitP::Factory::LoadLibraryFactory("libNoSuchComponents"));
         QVERIFY(CitP::Factory::LoadLibraryFactory("libTestComponents"));
         QVERIFY(CitP::Factory::LoadLibraryFactory("libTestComponents"));
-        CommonI::RefCountPtr<CitI::IInterface> instance = CitP::Factory::CreateInstanceRef(countedClassInLibrary);
+        CommonI::RefCountPtr<CitI::IInterface> instance =
+            CitP::Factory::CreateInstanceRef(countedClassInLibrary);
         QVERIFY(!instance.isNull());
         QVERIFY(instance->GetInterface(CommonI::IRefCount::InterfaceID()));
     }

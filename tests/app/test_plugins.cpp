@@ -32,7 +32,8 @@ private:
     QString useExtraRoot()
     {
         m_extraRoot = std::make_unique<QTemporaryDir>();
-        Port::QuarvaPath::setOverride({ m_extraRoot->path(), Tarn::Test::IsolatedEnvironment::installRoot() });
+        Port::QuarvaPath::setOverride(
+            { m_extraRoot->path(), Tarn::Test::IsolatedEnvironment::installRoot() });
         return m_extraRoot->path();
     }
 
@@ -40,7 +41,8 @@ private:
     {
         const QString folder = m_extraRoot->path() + QStringLiteral("/data/xml/HostConfigs");
         QDir().mkpath(folder);
-        QFile file(folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".xhst"));
+        QFile file(folder + QLatin1Char('/') + QCoreApplication::applicationName()
+            + QStringLiteral(".xhst"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
@@ -105,8 +107,9 @@ private Q_SLOTS:
 
         const QString folder = root + QStringLiteral("/lib/") + Port_Env::GetPlatformPath();
         QVERIFY(QDir().mkpath(folder));
-        const QString installed = Tarn::Test::IsolatedEnvironment::installRoot() + QStringLiteral("/lib/")
-            + Port_Env::GetPlatformPath() + QStringLiteral("/libTestPluginB.so");
+        const QString installed = Tarn::Test::IsolatedEnvironment::installRoot()
+            + QStringLiteral("/lib/") + Port_Env::GetPlatformPath()
+            + QStringLiteral("/libTestPluginB.so");
         QVERIFY(QFile::copy(installed, folder + QStringLiteral("/libLatePlugin.so")));
         QVERIFY(manager->loadPlugin(QStringLiteral("libLatePlugin")));
     }
@@ -158,7 +161,8 @@ private Q_SLOTS:
         manager->addStartupPlugin(QStringLiteral("libNoSuchPlugin"));
         manager->addStartupPlugin(QStringLiteral("libTestPluginA"));
         manager->loadStartupPlugins();
-        QCOMPARE(names(loaded), (QStringList { QStringLiteral("libTestPluginB"), QStringLiteral("libTestPluginA") }));
+        QCOMPARE(names(loaded),
+            (QStringList { QStringLiteral("libTestPluginB"), QStringLiteral("libTestPluginA") }));
         QCOMPARE(allLoaded.count(), 1);
 
         manager->loadStartupPlugins();
@@ -171,14 +175,16 @@ private Q_SLOTS:
         PluginManager *manager = freshManager();
         QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
         manager->addStartupPlugin(QStringLiteral("libTestPluginA"));
-        connect(manager, &PluginManager::pluginLoaded, this,
-                [manager] { manager->addStartupPlugin(QStringLiteral("libTestPluginB")); },
-                Qt::SingleShotConnection);
+        connect(
+            manager, &PluginManager::pluginLoaded, this,
+            [manager] { manager->addStartupPlugin(QStringLiteral("libTestPluginB")); },
+            Qt::SingleShotConnection);
         manager->loadStartupPlugins();
         QCOMPARE(names(loaded), QStringList { QStringLiteral("libTestPluginA") });
 
         manager->loadStartupPlugins();
-        QCOMPARE(names(loaded), (QStringList { QStringLiteral("libTestPluginA"), QStringLiteral("libTestPluginB") }));
+        QCOMPARE(names(loaded),
+            (QStringList { QStringLiteral("libTestPluginA"), QStringLiteral("libTestPluginB") }));
     }
 
     void hostConfigurationLoadsTheDelayedPlugins_data()
@@ -191,14 +197,17 @@ private Q_SLOTS:
             << QByteArray("<host><delayed_plugins><plugin name='libTestPluginA'/><other name='x'/>"
                           "<plugin name='libTestPluginB'/><plugin/></delayed_plugins></host>")
             << QStringList { "libTestPluginA", "libTestPluginB" } << 1;
-        QTest::newRow("only the first list counts")
-            << QByteArray("<any><delayed_plugins><plugin name='libTestPluginB'/></delayed_plugins>"
-                          "<delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></any>")
-            << QStringList { "libTestPluginB" } << 1;
+        QTest::newRow("only the first list counts") << QByteArray(
+            "<any><delayed_plugins><plugin name='libTestPluginB'/></delayed_plugins>"
+            "<delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></any>")
+                                                    << QStringList { "libTestPluginB" } << 1;
         QTest::newRow("no list") << QByteArray("<host/>") << QStringList() << 1;
-        QTest::newRow("malformed") << QByteArray("<host><delayed_plugins><plugin name='libTestPluginA'>")
-                                   << QStringList() << 1;
-        QTest::newRow("binary") << QByteArray("\x7f" "ELF\x00\x01\x02", 7) << QStringList() << 1;
+        QTest::newRow("malformed")
+            << QByteArray("<host><delayed_plugins><plugin name='libTestPluginA'>") << QStringList()
+            << 1;
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x00\x01\x02",
+            7) << QStringList() << 1;
         QTest::newRow("hostile names")
             << QByteArray("<host><delayed_plugins><plugin name='../../../../usr/lib/evil'/>"
                           "<plugin name='/tmp/evil'/></delayed_plugins></host>")
@@ -234,7 +243,8 @@ private Q_SLOTS:
         QCOMPARE(allLoaded.count(), 0);
 
         // A file that appears later is not searched for again.
-        writeHostConfiguration("<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
+        writeHostConfiguration(
+            "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
         manager->loadHostConfiguration();
         QCOMPARE(allLoaded.count(), 0);
         QVERIFY(manager->getPluginList().isEmpty());
@@ -245,8 +255,8 @@ private Q_SLOTS:
         PluginManager *manager = freshManager();
         const QString root = useExtraRoot();
         // A folder in place of the file exists but cannot be read as one.
-        QVERIFY(QDir().mkpath(root + QStringLiteral("/data/xml/HostConfigs/") + QCoreApplication::applicationName()
-                              + QStringLiteral(".xhst")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/data/xml/HostConfigs/")
+            + QCoreApplication::applicationName() + QStringLiteral(".xhst")));
         QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
         manager->loadHostConfiguration();
         QCOMPARE(allLoaded.count(), 1);

@@ -16,8 +16,8 @@ class TestSettings : public QObject
 private:
     static QString configFile(const QString &application)
     {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quarva/")
-            + application + QStringLiteral(".conf");
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/Quarva/") + application + QStringLiteral(".conf");
     }
 
 private Q_SLOTS:
@@ -69,11 +69,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("groupPath");
-        QTest::newRow("three parts") << "12.3.4" << "12.3/Store";
-        QTest::newRow("two digits after the dot") << "12.34" << "12.3/Store";
-        QTest::newRow("no dot") << "7" << "7/Store";
-        QTest::newRow("no dot, several digits") << "12" << "1/Store";
-        QTest::newRow("empty") << "" << "Store";
+        QTest::newRow("three parts") << "12.3.4"
+                                     << "12.3/Store";
+        QTest::newRow("two digits after the dot") << "12.34"
+                                                  << "12.3/Store";
+        QTest::newRow("no dot") << "7"
+                                << "7/Store";
+        QTest::newRow("no dot, several digits") << "12"
+                                                << "1/Store";
+        QTest::newRow("empty") << ""
+                               << "Store";
     }
 
     void versionGroupKeepsOneDigitAfterTheDot()
@@ -91,13 +96,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("productSpecific");
         QTest::addColumn<QString>("productValue");
         QTest::addColumn<QString>("application");
-        QTest::newRow("current") << int(Settings::ProductCurrent) << true << "TarnTest" << "TarnTest";
-        QTest::newRow("current without a product name") << int(Settings::ProductCurrent) << true << "" << "VEL";
-        QTest::newRow("VEL") << int(Settings::ProductVel) << true << "TarnTest" << "VEL";
-        QTest::newRow("Brio") << int(Settings::ProductBrio) << true << "TarnTest" << "Brio";
-        QTest::newRow("Vantor") << int(Settings::ProductVantor) << true << "TarnTest" << "Vantor";
-        QTest::newRow("unknown product") << 99 << true << "TarnTest" << "VEL";
-        QTest::newRow("not product-specific") << int(Settings::ProductBrio) << false << "TarnTest" << "Common";
+        QTest::newRow("current") << int(Settings::ProductCurrent) << true << "TarnTest"
+                                 << "TarnTest";
+        QTest::newRow("current without a product name")
+            << int(Settings::ProductCurrent) << true << ""
+            << "VEL";
+        QTest::newRow("VEL") << int(Settings::ProductVel) << true << "TarnTest"
+                             << "VEL";
+        QTest::newRow("Brio") << int(Settings::ProductBrio) << true << "TarnTest"
+                              << "Brio";
+        QTest::newRow("Vantor") << int(Settings::ProductVantor) << true << "TarnTest"
+                                << "Vantor";
+        QTest::newRow("unknown product") << 99 << true << "TarnTest"
+                                         << "VEL";
+        QTest::newRow("not product-specific") << int(Settings::ProductBrio) << false << "TarnTest"
+                                              << "Common";
     }
 
     void productChoosesTheSettingsFile()
@@ -125,9 +138,11 @@ private Q_SLOTS:
         settings.setValue(QStringLiteral("a"), 1);
         settings.setValue(QStringLiteral("b"), 2);
         settings.setValue(QStringLiteral("Group/c"), 3);
-        QCOMPARE(settings.getChildKeys(QString()), (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
+        QCOMPARE(settings.getChildKeys(QString()),
+            (QStringList { QStringLiteral("a"), QStringLiteral("b") }));
         QCOMPARE(settings.getChildGroups(QString()), QStringList { QStringLiteral("Group") });
-        QCOMPARE(settings.getChildKeys(QStringLiteral("Group")), QStringList { QStringLiteral("c") });
+        QCOMPARE(
+            settings.getChildKeys(QStringLiteral("Group")), QStringList { QStringLiteral("c") });
         // The store's own group is unchanged by the look-ups.
         QCOMPARE(settings.getValue(QStringLiteral("a")).toInt(), 1);
     }
@@ -168,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(settings.getValue(QStringLiteral("Number")).toInt(), 12);
         QCOMPARE(settings.getValue(QStringLiteral("Flag")).toBool(), false);
         QCOMPARE(settings.getValue(QStringLiteral("Size")).typeId(), int(QMetaType::QSize));
-        QCOMPARE(settings.getValue(QStringLiteral("Bytes")).toByteArray(), QByteArray("\x01\x02", 2));
+        QCOMPARE(
+            settings.getValue(QStringLiteral("Bytes")).toByteArray(), QByteArray("\x01\x02", 2));
         bool isNumber = true;
         settings.getValue(QStringLiteral("NotANumber")).toInt(&isNumber);
         QVERIFY(!isNumber);

@@ -62,7 +62,8 @@ private Q_SLOTS:
     {
         Port::QuarvaPath::setOverride({});
         Port::Version::reload();
-        qputenv("QRV_GUI_INSTALL_ROOTS", QFile::encodeName(Tarn::Test::IsolatedEnvironment::installRoot()));
+        qputenv("QRV_GUI_INSTALL_ROOTS",
+            QFile::encodeName(Tarn::Test::IsolatedEnvironment::installRoot()));
     }
 
     void installationRootsComeFromTheEnvironment_data()
@@ -70,8 +71,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QStringList>("roots");
         QTest::newRow("one") << QByteArray("/opt/a") << QStringList { "/opt/a" };
-        QTest::newRow("in order") << QByteArray("/opt/b:/opt/a") << QStringList { "/opt/b", "/opt/a" };
-        QTest::newRow("empty entries ignored") << QByteArray(":/opt/a::/opt/b:") << QStringList { "/opt/a", "/opt/b" };
+        QTest::newRow("in order") << QByteArray("/opt/b:/opt/a")
+                                  << QStringList { "/opt/b", "/opt/a" };
+        QTest::newRow("empty entries ignored")
+            << QByteArray(":/opt/a::/opt/b:") << QStringList { "/opt/a", "/opt/b" };
     }
 
     void installationRootsComeFromTheEnvironment()
@@ -86,7 +89,8 @@ private Q_SLOTS:
     {
         qputenv("QRV_GUI_INSTALL_ROOTS", "");
         QCOMPARE(Port::QuarvaPath::GetInstance(),
-                 QStringList { QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")) });
+            QStringList {
+                QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")) });
     }
 
     void overrideReplacesTheRoots()
@@ -94,7 +98,8 @@ private Q_SLOTS:
         Port::QuarvaPath::setOverride({ QStringLiteral("/x"), QStringLiteral("/y") });
         QCOMPARE(Port::QuarvaPath::GetInstance(), (QStringList { "/x", "/y" }));
         Port::QuarvaPath::setOverride({});
-        QCOMPARE(Port::QuarvaPath::GetInstance(), QStringList { Tarn::Test::IsolatedEnvironment::installRoot() });
+        QCOMPARE(Port::QuarvaPath::GetInstance(),
+            QStringList { Tarn::Test::IsolatedEnvironment::installRoot() });
     }
 
     void dataFilesAreFoundInTheFirstRootThatHasThem()
@@ -105,8 +110,10 @@ private Q_SLOTS:
         writeFile(first.path() + QStringLiteral("/data/b.txt"), "b");
         writeFile(second.path() + QStringLiteral("/data/b.txt"), "b");
         Port::QuarvaPath::setOverride({ first.path(), second.path() });
-        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("xml/a.xml")), second.path() + QStringLiteral("/data/xml/a.xml"));
-        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("b.txt")), first.path() + QStringLiteral("/data/b.txt"));
+        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("xml/a.xml")),
+            second.path() + QStringLiteral("/data/xml/a.xml"));
+        QCOMPARE(Port_Env::GetDataFileName(QStringLiteral("b.txt")),
+            first.path() + QStringLiteral("/data/b.txt"));
         QVERIFY(Port_Env::GetDataFileName(QStringLiteral("missing.txt")).isNull());
         QVERIFY(Port_Env::GetDataFileName(QString()).isNull());
     }
@@ -127,9 +134,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QTemporaryDir root;
         // Even a file that exists under the crafted name is not offered.
-        writeFile(root.path() + QStringLiteral("/lib/") + Port_Env::GetPlatformPath() + QLatin1Char('/') + name
-                      + QStringLiteral(".so"),
-                  "x");
+        writeFile(root.path() + QStringLiteral("/lib/") + Port_Env::GetPlatformPath()
+                + QLatin1Char('/') + name + QStringLiteral(".so"),
+            "x");
         Port::QuarvaPath::setOverride({ root.path() });
         QVERIFY(Port_Env::GetLibraryFileName(name).isNull());
     }
@@ -169,10 +176,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("version");
-        QTest::newRow("missing key") << QByteArray("version=3.1\n") << "Tarn" << "3.1";
-        QTest::newRow("comments and junk") << QByteArray("# c\nnonsense\n=x\n product = Spaced \n") << "Spaced" << "1.0.0";
-        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe=\x02\n", 7) << "Tarn" << "1.0.0";
-        QTest::newRow("later line wins") << QByteArray("product=A\nproduct=B\n") << "B" << "1.0.0";
+        QTest::newRow("missing key") << QByteArray("version=3.1\n") << "Tarn"
+                                     << "3.1";
+        QTest::newRow("comments and junk")
+            << QByteArray("# c\nnonsense\n=x\n product = Spaced \n") << "Spaced"
+            << "1.0.0";
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe=\x02\n", 7) << "Tarn"
+                                << "1.0.0";
+        QTest::newRow("later line wins") << QByteArray("product=A\nproduct=B\n") << "B"
+                                         << "1.0.0";
     }
 
     void versionFileProblemsFallBackToDefaults()
@@ -185,7 +197,8 @@ private Q_SLOTS:
         Port::QuarvaPath::setOverride({ root.path() });
         Port::Version::reload();
         QCOMPARE(Port::Version::getValue("product"), product);
-        QCOMPARE(Port::Version::getValue("version"), version == QLatin1String("1.0.0") ? QStringLiteral(TARN_VERSION_FOR_TESTS) : version);
+        QCOMPARE(Port::Version::getValue("version"),
+            version == QLatin1String("1.0.0") ? QStringLiteral(TARN_VERSION_FOR_TESTS) : version);
     }
 
     void versionOverridesWinUntilCleared()
@@ -214,10 +227,10 @@ private Q_SLOTS:
     void messagesAreFormattedIntoLines()
     {
         Port_MsgManDefault manager;
-        const Port_MsgManData message = Port_MsgManData::createObject(Port_MsgManData::Fatal, QStringLiteral("GuiUtilities"),
-                                                                      7, QStringLiteral("first line\nsecond line\n"));
+        const Port_MsgManData message = Port_MsgManData::createObject(Port_MsgManData::Fatal,
+            QStringLiteral("GuiUtilities"), 7, QStringLiteral("first line\nsecond line\n"));
         QCOMPARE(manager.formatLines(message),
-                 (QStringList { "Fatal error (GuiUtilities 7):", "first line", "second line" }));
+            (QStringList { "Fatal error (GuiUtilities 7):", "first line", "second line" }));
         manager.setClean(true);
         manager.setMaxLineWidth(6);
         QCOMPARE(manager.formatLines(message), (QStringList { "first", "line", "second", "line" }));
@@ -230,7 +243,9 @@ private Q_SLOTS:
         BlockingManager manager;
         std::future<void> entered = manager.entered.get_future();
         Port_MsgDispatcher::addMsgMan(&manager);
-        std::thread issuer([] { Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 0, QStringLiteral("slow")); });
+        std::thread issuer([] {
+            Port_MsgManData::issueError(QStringLiteral("GuiUtilities"), 0, QStringLiteral("slow"));
+        });
         entered.wait();
 
         std::atomic<bool> removed { false };
@@ -260,8 +275,10 @@ private Q_SLOTS:
         QTest::newRow("natural numbers") << QByteArray("file9") << QByteArray("file10") << 2 << -1;
         QTest::newRow("byte-wise numbers") << QByteArray("file9") << QByteArray("file10") << 0 << 1;
         QTest::newRow("natural leading zeros") << QByteArray("v007") << QByteArray("v7") << 2 << 0;
-        QTest::newRow("natural ignore case") << QByteArray("File2") << QByteArray("file10") << 3 << -1;
-        QTest::newRow("unknown type compares exactly") << QByteArray("b") << QByteArray("B") << 77 << 1;
+        QTest::newRow("natural ignore case")
+            << QByteArray("File2") << QByteArray("file10") << 3 << -1;
+        QTest::newRow("unknown type compares exactly")
+            << QByteArray("b") << QByteArray("B") << 77 << 1;
     }
 
     void stringComparison()
@@ -272,7 +289,7 @@ private Q_SLOTS:
         QFETCH(int, sign);
         const int result = Port::StringBase<char>(a.constData())
                                .Compare(Port::StringBase<char>(b.constData()),
-                                        Port::StringBase<char>::CompareType(type));
+                                   Port::StringBase<char>::CompareType(type));
         QCOMPARE((result > 0) - (result < 0), sign);
     }
 };

@@ -12,7 +12,8 @@ IsolatedEnvironment::IsolatedEnvironment()
     : m_root(QDir::tempPath() + QStringLiteral("/tarn-test-XXXXXX"))
 {
     if (!m_root.isValid()) {
-        std::fprintf(stderr, "cannot create the test's temporary home: %s\n", qPrintable(m_root.errorString()));
+        std::fprintf(stderr, "cannot create the test's temporary home: %s\n",
+            qPrintable(m_root.errorString()));
         std::abort();
     }
     const QString base = m_root.path();
@@ -34,7 +35,7 @@ IsolatedEnvironment::IsolatedEnvironment()
         qputenv(folder.variable, QFile::encodeName(path));
     }
     QFile::setPermissions(base + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QRV_GUI_INSTALL_ROOTS", QFile::encodeName(installRoot()));

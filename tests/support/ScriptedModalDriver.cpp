@@ -1,8 +1,8 @@
 #include "ScriptedModalDriver.h"
 
 #include <QtCore/QDebug>
-#include <algorithm>
 #include <QtWidgets/QDialog>
+#include <algorithm>
 
 namespace Tarn::Test {
 
@@ -32,7 +32,8 @@ void ScriptedModalDriver::answerNextDialog(DialogAnswer answer)
     m_dialogAnswers.enqueue(std::move(answer));
 }
 
-void ScriptedModalDriver::answerNextFileDialog(const QStringList &files, const QString &selectedFilter)
+void ScriptedModalDriver::answerNextFileDialog(
+    const QStringList &files, const QString &selectedFilter)
 {
     m_fileDialogAnswers.enqueue({ files, selectedFilter });
 }
@@ -45,7 +46,7 @@ void ScriptedModalDriver::answerAllMessageBoxes(QMessageBox::StandardButton butt
 int ScriptedModalDriver::unansweredCount() const
 {
     return int(std::count_if(m_interactions.cbegin(), m_interactions.cend(),
-                             [](const Interaction &interaction) { return !interaction.answered; }));
+        [](const Interaction &interaction) { return !interaction.answered; }));
 }
 
 void ScriptedModalDriver::clear()
@@ -98,7 +99,8 @@ QMessageBox::StandardButton ScriptedModalDriver::messageBox(const MessageBoxRequ
     return answer;
 }
 
-Gui::Tarn::ModalDriver::FileDialogAnswer ScriptedModalDriver::fileDialog(const FileDialogRequest &request)
+Gui::Tarn::ModalDriver::FileDialogAnswer ScriptedModalDriver::fileDialog(
+    const FileDialogRequest &request)
 {
     Interaction interaction;
     interaction.kind = Kind::FileDialog;

@@ -69,10 +69,12 @@ public:
     static QPageSize::PageSizeId getPrinterPageSize(const char *name);
     static void setHelpFileName(const QString &fileName);
     static QString getHelpFileName();
-    /** Whether the command line leaves the splash screen on ("nosplash", "intstyle" switch it off). */
+    /** Whether the command line leaves the splash screen on ("nosplash", "intstyle" switch it off).
+     */
     static bool isShowSplashScreen();
     static bool isGuiThread();
-    /** Puts <root>/lib/<platform>/qtplugins of every installation root in front of the toolkit's library paths. */
+    /** Puts <root>/lib/<platform>/qtplugins of every installation root in front of the toolkit's
+     * library paths. */
     static void setLibraryPathForQtPlugins();
     static void setApplicationFont();
 
@@ -84,7 +86,8 @@ public:
     Settings *getSettings() const;
     NameGenerator *getNameGenerator() const;
     RecentFileList *getRecentFileList() const;
-    /** The printer, created on first use; PDF output when the system has no printer. Null on failure. */
+    /** The printer, created on first use; PDF output when the system has no printer. Null on
+     * failure. */
     QPrinter *getPrinter();
     QString &getFileDialogDirectoryRef();
     QString &getFileOpenDialogFilterRef();

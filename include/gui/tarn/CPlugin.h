@@ -47,7 +47,8 @@ public:
 
     /** The name under which the plug-in manager loaded this plug-in (not a path). */
     QString getFilename() const;
-    /** The position of this plug-in in the manager's load order, from 0; -1 when it was not loaded by the manager. */
+    /** The position of this plug-in in the manager's load order, from 0; -1 when it was not loaded
+     * by the manager. */
     int getLoadOrder() const;
 
 public Q_SLOTS:

@@ -26,7 +26,8 @@ public:
      * selects it: a format string would otherwise convert to bool.
      */
     template<typename Condition, typename = std::enable_if_t<std::is_same_v<Condition, bool>>>
-    Q_ATTRIBUTE_FORMAT_PRINTF(2, 3) static void trace(Condition condition, const char *format, ...)
+    Q_ATTRIBUTE_FORMAT_PRINTF(2, 3)
+    static void trace(Condition condition, const char *format, ...)
     {
         if (!condition)
             return;

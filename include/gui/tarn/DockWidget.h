@@ -14,7 +14,8 @@ class GUI_TARN_EXPORT DockWidget : public QDockWidget
     Q_OBJECT
 
 public:
-    explicit DockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    explicit DockWidget(
+        const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~DockWidget() override;
 
     /**

@@ -20,8 +20,8 @@ public:
     explicit MessageBox(QWidget *parent = nullptr);
     ~MessageBox() override;
 
-    static QMessageBox::StandardButton critical(const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QMessageBox::StandardButton critical(
+        const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 };
 
 } // namespace Tarn

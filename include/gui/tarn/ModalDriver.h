@@ -20,7 +20,8 @@ namespace Tarn {
  *
  * @code
  * class AlwaysYes : public Gui::Tarn::ModalDriver {
- *     QMessageBox::StandardButton messageBox(const MessageBoxRequest &) override { return QMessageBox::Yes; }
+ *     QMessageBox::StandardButton messageBox(const MessageBoxRequest &) override { return
+ * QMessageBox::Yes; }
  * };
  * AlwaysYes driver;
  * Gui::Tarn::ModalDriver::setCurrent(&driver);
@@ -81,21 +82,21 @@ public:
 
     // Conveniences with the signatures of the toolkit's statics.
     static int exec(QDialog *dialog);
-    static QMessageBox::StandardButton ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
-                                           const QString &text,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                   const QString &filter, QString *selectedFilter = nullptr,
-                                   QFileDialog::Options options = {});
-    static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
-                                        const QString &filter, QString *selectedFilter = nullptr,
-                                        QFileDialog::Options options = {});
-    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                   const QString &filter, QString *selectedFilter = nullptr,
-                                   QFileDialog::Options options = {});
-    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory,
-                                        QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+    static QMessageBox::StandardButton ask(QMessageBox::Icon icon, QWidget *parent,
+        const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QString getOpenFileName(QWidget *parent, const QString &caption,
+        const QString &directory, const QString &filter, QString *selectedFilter = nullptr,
+        QFileDialog::Options options = {});
+    static QStringList getOpenFileNames(QWidget *parent, const QString &caption,
+        const QString &directory, const QString &filter, QString *selectedFilter = nullptr,
+        QFileDialog::Options options = {});
+    static QString getSaveFileName(QWidget *parent, const QString &caption,
+        const QString &directory, const QString &filter, QString *selectedFilter = nullptr,
+        QFileDialog::Options options = {});
+    static QString getExistingDirectory(QWidget *parent, const QString &caption,
+        const QString &directory, QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 };
 
 } // namespace Tarn

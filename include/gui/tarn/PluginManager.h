@@ -54,7 +54,8 @@ public:
     QList<Handle> getPluginList() const;
 
     void addStartupPlugin(const QString &name);
-    /** Loads the start-up list in order, letting non-input events run between loads, then emits allPluginsLoaded(). */
+    /** Loads the start-up list in order, letting non-input events run between loads, then emits
+     * allPluginsLoaded(). */
     void loadStartupPlugins();
     void createDockWidgets(Gui::Tarn::MainWindow *mainWindow);
 

@@ -40,9 +40,10 @@ public:
         ProductVantor = 3,
     };
 
-    explicit Settings(const char *name = nullptr, bool productSpecific = true, bool secondFlag = true,
-                      bool versionSpecific = true);
-    Settings(Product product, const char *name, bool productSpecific, bool secondFlag, bool versionSpecific);
+    explicit Settings(const char *name = nullptr, bool productSpecific = true,
+        bool secondFlag = true, bool versionSpecific = true);
+    Settings(Product product, const char *name, bool productSpecific, bool secondFlag,
+        bool versionSpecific);
     virtual ~Settings();
 
     Settings(const Settings &) = delete;
@@ -50,7 +51,7 @@ public:
 
     void initialize(const char *name, bool productSpecific, bool secondFlag, bool versionSpecific);
     void initialize(Product product, const char *name, bool productSpecific, bool secondFlag,
-                    bool versionSpecific);
+        bool versionSpecific);
 
     /** The stored value, or @p fallback when the key is absent. */
     QVariant getValue(const QString &key, const QVariant &fallback = QVariant()) const;
@@ -70,10 +71,10 @@ public:
     QString getFileName() const;
 
 private:
-    /** Tags the application's own store, which has no name group whatever the application's name. */
+    /** Tags the application's own store, which has no name group whatever the application's name.
+     */
     struct UnnamedStore
-    {
-    };
+    { };
     explicit Settings(UnnamedStore);
     friend class ApplicationBaseImp;
 

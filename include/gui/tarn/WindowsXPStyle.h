@@ -21,9 +21,9 @@ public:
     ~WindowsXPStyle() override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget = nullptr) const override;
+        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
+        const QWidget *widget = nullptr) const override;
 };
 
 } // namespace Tarn

@@ -27,7 +27,8 @@ private:
 };
 
 const bool registered = [] {
-    CitP::Factory::RegisterClass(counterClass, [] { return static_cast<CitI::IInterface *>(new CountedComponent); });
+    CitP::Factory::RegisterClass(
+        counterClass, [] { return static_cast<CitI::IInterface *>(new CountedComponent); });
     return true;
 }();
 

@@ -8,6 +8,6 @@ int main(int argc, char **argv)
     Gui::Tarn::Settings settings("Consumer");
     settings.setValue(QStringLiteral("Answer"), 42);
     std::printf("%s %d\n", qPrintable(Gui::Tarn::ApplicationBase::getApplicationName()),
-                settings.getValue(QStringLiteral("Answer")).toInt());
+        settings.getValue(QStringLiteral("Answer")).toInt());
     return 0;
 }

@@ -25,7 +25,8 @@ public:
         InternalFatal = 6,
     };
 
-    static Port_MsgManData createObject(int type, const QString &module, int code, const QString &text);
+    static Port_MsgManData createObject(
+        int type, const QString &module, int code, const QString &text);
 
     /** Hands the message to every registered manager, or to stderr when there is none. */
     void issue() const;

@@ -67,8 +67,14 @@ public:
     explicit operator bool() const { return m_object != nullptr; }
     bool isNull() const { return m_object == nullptr; }
 
-    friend bool operator==(const RefCountPtr &a, const RefCountPtr &b) { return a.m_object == b.m_object; }
-    friend bool operator!=(const RefCountPtr &a, const RefCountPtr &b) { return a.m_object != b.m_object; }
+    friend bool operator==(const RefCountPtr &a, const RefCountPtr &b)
+    {
+        return a.m_object == b.m_object;
+    }
+    friend bool operator!=(const RefCountPtr &a, const RefCountPtr &b)
+    {
+        return a.m_object != b.m_object;
+    }
 
 private:
     void acquire()

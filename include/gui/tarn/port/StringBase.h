@@ -47,9 +47,18 @@ public:
      */
     int Compare(const StringBase &other, CompareType type = CompareExact) const;
 
-    friend bool operator==(const StringBase &a, const StringBase &b) { return a.m_bytes == b.m_bytes; }
-    friend bool operator!=(const StringBase &a, const StringBase &b) { return a.m_bytes != b.m_bytes; }
-    friend bool operator<(const StringBase &a, const StringBase &b) { return a.m_bytes < b.m_bytes; }
+    friend bool operator==(const StringBase &a, const StringBase &b)
+    {
+        return a.m_bytes == b.m_bytes;
+    }
+    friend bool operator!=(const StringBase &a, const StringBase &b)
+    {
+        return a.m_bytes != b.m_bytes;
+    }
+    friend bool operator<(const StringBase &a, const StringBase &b)
+    {
+        return a.m_bytes < b.m_bytes;
+    }
 
 private:
     std::string m_bytes;
