@@ -17,6 +17,15 @@
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/ExitAppData.h>
 #include <gui/tarn/FatalErrorMsgHandler.h>
+#include <gui/tarn/FifActionMapper.h>
+#include <gui/tarn/FifHit.h>
+#include <gui/tarn/FifHitList.h>
+#include <gui/tarn/FifHitsModel.h>
+#include <gui/tarn/FifInput.h>
+#include <gui/tarn/FifJob.h>
+#include <gui/tarn/FifManager.h>
+#include <gui/tarn/FifSettings.h>
+#include <gui/tarn/FifWorker.h>
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/GuiTarnGlobal.h>
 #include <gui/tarn/HelpManager.h>

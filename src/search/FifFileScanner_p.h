@@ -1,0 +1,84 @@
+#ifndef GUI_TARN_FIFFILESCANNER_P_H
+#define GUI_TARN_FIFFILESCANNER_P_H
+
+#include "FifText_p.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+namespace Gui {
+namespace Tarn {
+
+class FifMatcher;
+
+/** A matching line as the scanner reports it. */
+struct FifScanHit
+{
+    qint64 line = 0;
+    qint64 position = 0;
+    qint64 rawPosition = 0;
+    QString text;
+};
+
+/**
+ * Scans one open file for lines that match. It reads blocks of 64 KiB (never mapping
+ * the file, which a concurrent truncation would turn into a crash), carries the partial
+ * last line into the next block, finds candidate lines with the matcher's needle and
+ * decodes and confirms only those. Line numbers and offsets are counted lazily, at
+ * memory speed, only up to where a hit needs them.
+ *
+ * One line is one line whatever its length. Lines are held whole up to the maximum line
+ * size (16 MiB); of a longer line only its first part is matched, while its length
+ * still counts for every later line number and offset. Memory therefore depends on
+ * neither the file's size nor its line lengths.
+ *
+ * One scanner serves a whole run, file after file, reusing its buffer.
+ */
+class FifFileScanner
+{
+public:
+    using HitSink = std::function<void(FifScanHit &&hit)>;
+    using StopCheck = std::function<bool()>;
+
+    explicit FifFileScanner(const FifMatcher &matcher);
+    ~FifFileScanner();
+
+    FifFileScanner(const FifFileScanner &) = delete;
+    FifFileScanner &operator=(const FifFileScanner &) = delete;
+
+    /** Sizes for tests that need long lines without long files. */
+    void setLimits(qint64 blockBytes, qint64 maxLineBytes);
+
+    /**
+     * Takes over @p fd, an open regular file, and reads its first block. @p sizeHint is
+     * the size fstat() gave; reading stops there instead of asking once more for the end.
+     */
+    void begin(int fd, qint64 sizeHint);
+    /**
+     * Takes over the file that @p other has begun, with its first block; @p other is left
+     * with this scanner's buffer and no file. Both must serve the same matcher.
+     */
+    void takeFile(FifFileScanner &other);
+    bool isBegun() const;
+    /** Whether the file begun looks like text (the 400-character sniff). */
+    bool looksLikeText() const;
+    /**
+     * Reports every matching line of the file begun, in order, at most one hit per
+     * line (its first match). Returns early, keeping what it reported, once
+     * @p shouldStop answers true; it asks about every block and every 64 candidate lines.
+     * Returns whether the file had a hit.
+     */
+    bool scan(const HitSink &onHit, const StopCheck &shouldStop);
+    /** Closes the file begun. */
+    void end();
+
+private:
+    std::unique_ptr<class FifFileScannerImp> const d;
+};
+
+} // namespace Tarn
+} // namespace Gui
+
+#endif

@@ -1,0 +1,55 @@
+#ifndef GUI_TARN_FIFFILESYSTEM_P_H
+#define GUI_TARN_FIFFILESYSTEM_P_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+namespace Gui {
+namespace Tarn {
+
+/**
+ * The few file-system calls of the folder walk, made so that nothing but a regular file
+ * is ever opened for reading: FIFOs, sockets and devices could block the search or
+ * have side effects.
+ */
+namespace FifFileSystem {
+
+struct Entry
+{
+    enum Type { RegularFile, Directory, Other };
+    QByteArray name;
+    Type type = Other;
+};
+
+/** An open directory, closed with the object. */
+class Directory
+{
+public:
+    /** Opens @p path (following a symbolic link only when @p followLink). */
+    Directory(const QByteArray &path, bool followLink);
+    ~Directory();
+    Directory(const Directory &) = delete;
+    Directory &operator=(const Directory &) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int fd() const { return m_fd; }
+    /** The entries in file-system order, without "." and "..", symbolic links typed Other. */
+    QList<Entry> entries() const;
+    /** Whether the directory belongs to a kernel pseudo file system (/proc, /sys, /dev, ...). */
+    bool isPseudoFileSystem(const QByteArray &absolutePath) const;
+
+private:
+    int m_fd = -1;
+};
+
+/** Opens the regular file @p name of a directory without following a link; -1 otherwise. */
+int openRegularFileAt(int directoryFd, const QByteArray &name, qint64 *size);
+/** Opens @p path when it is a regular file (after links); -1 otherwise, and nothing else is opened.
+ */
+int openRegularFile(const QByteArray &path, qint64 *size);
+
+} // namespace FifFileSystem
+} // namespace Tarn
+} // namespace Gui
+
+#endif

@@ -1,0 +1,154 @@
+#include <gui/tarn/FifInput.h>
+#include <gui/tarn/FifSettings.h>
+#include <gui/tarn/Settings.h>
+
+#include <QtCore/QDir>
+
+#include <optional>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+// The stored match types of the find bar's settings.
+constexpr int storedRegularExpression = 0;
+constexpr int storedWildcard = 1;
+constexpr int storedLiteral = 2;
+
+// Only "*" and "?" are wildcards; every other character, brackets included, is itself.
+QString wildcardPattern(const QString &what)
+{
+    const QString escaped = QRegularExpression::escape(what);
+    QString pattern;
+    pattern.reserve(escaped.size() + 8);
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < escaped.size()) {
+            const QChar escapedCharacter = escaped.at(++i);
+            if (escapedCharacter == QLatin1Char('?')) {
+                pattern += QLatin1Char('.');
+            } else if (escapedCharacter == QLatin1Char('*')) {
+                pattern += QLatin1String(".*");
+            } else {
+                pattern += c;
+                pattern += escapedCharacter;
+            }
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+// A stored boolean, or nothing for an absent key or a value that is not one.
+std::optional<bool> storedBool(const Settings *settings, const QString &key)
+{
+    const QVariant value = settings->getValue(key);
+    if (!value.isValid())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> storedInt(const Settings *settings, const QString &key)
+{
+    const QVariant value = settings->getValue(key);
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+} // namespace
+
+FifInput::FifInput(const QString &filter)
+    : where(QDir::toNativeSeparators(QDir::currentPath()))
+    , filter(filter.isEmpty() ? QStringLiteral("*") : filter)
+{
+}
+
+QString FifInput::toString() const
+{
+    if (what.isEmpty())
+        return QString();
+    QString description;
+    if (matchType == RegularExpression)
+        description = tr("Find regular expression \"%1\"").arg(what);
+    else if (matchType == Wildcard)
+        description = tr("Find wildcard \"%1\"").arg(what);
+    else
+        description = tr("Find \"%1\"").arg(what);
+    if (caseSensitivity == 1)
+        description += tr(", case sensitive");
+    if (matchWord)
+        description += tr(", match word");
+    if (includeSubFolders)
+        description += tr(", include subfolders");
+    if (!where.isEmpty())
+        description += tr(", in folders \"%1\"").arg(where);
+    if (!filter.isEmpty())
+        description += tr(", in file type \"%1\"").arg(filter);
+    return description;
+}
+
+QRegularExpression FifInput::getRegExp() const
+{
+    QString pattern;
+    if (matchType == RegularExpression)
+        pattern = what;
+    else if (matchType == Wildcard)
+        pattern = wildcardPattern(what);
+    else
+        pattern = QRegularExpression::escape(what);
+    if (matchWord)
+        pattern = QLatin1String("\\b(") + pattern + QLatin1String(")\\b");
+    QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+    if (caseSensitivity != 1)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    return QRegularExpression(pattern, options);
+}
+
+bool FifInput::isValid() const
+{
+    return !what.isEmpty() && getRegExp().isValid();
+}
+
+void FifInput::setContents(const Settings *settings)
+{
+    if (!settings)
+        return;
+    const FifSettings names;
+    const QString storedWhat = names.getWhatString(settings);
+    if (!storedWhat.isEmpty())
+        what = storedWhat;
+    const QString storedWhere = names.getWhereString(settings);
+    if (!storedWhere.isEmpty())
+        where = storedWhere;
+    const QString storedFilter = names.getFilterString(settings);
+    if (!storedFilter.isEmpty())
+        filter = storedFilter;
+    if (const std::optional<bool> matchCase = storedBool(settings, names.getMatchCaseKeyPath()))
+        caseSensitivity = *matchCase ? 1 : 0;
+    if (const std::optional<bool> word = storedBool(settings, names.getMatchWordKeyPath()))
+        matchWord = *word;
+    if (const std::optional<int> type = storedInt(settings, names.getMatchTypeKeyPath())) {
+        if (*type == storedRegularExpression)
+            matchType = RegularExpression;
+        else if (*type == storedWildcard)
+            matchType = Wildcard;
+        else if (*type == storedLiteral)
+            matchType = Literal;
+    }
+    if (const std::optional<bool> subFolders =
+            storedBool(settings, names.getIncludeSubFolderKeyPath()))
+        includeSubFolders = *subFolders;
+}
+
+} // namespace Tarn
+} // namespace Gui

@@ -1,0 +1,294 @@
+// The search engine against the reference scanner, through real jobs on their threads.
+
+#include <gui/tarn/FifHitsModel.h>
+#include <gui/tarn/FifJob.h>
+#include <gui/tarn/FifWorker.h>
+
+#include "FifReference.h"
+#include "FifTestTree.h"
+#include "TestMain.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+using namespace Gui::Tarn;
+
+class TestFifEngine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString tree() const { return m_dir.path() + QStringLiteral("/tree"); }
+
+    void compareWithReference(
+        const FifInput &input, const QDir &workingDir = QDir(QDir::currentPath()))
+    {
+        const FifReference::Result expected = FifReference::search(input, workingDir);
+        FifJob job;
+        const int finished = FifTestTree::runToEnd(job, input);
+        const QList<FifReference::Hit> hits = FifTestTree::hitsOf(job);
+        QVERIFY2(hits == expected.hits,
+            qPrintable(
+                QStringLiteral("engine:\n%1\nreference:\n%2")
+                    .arg(FifTestTree::describe(hits), FifTestTree::describe(expected.hits))));
+        QCOMPARE(job.getReadFileCount(), expected.readFileCount);
+        QCOMPARE(job.getFileHitCount(), expected.fileHitCount);
+        QCOMPARE(job.getLineHitCount(), int(expected.hits.size()));
+        QCOMPARE(finished, 1);
+        QVERIFY(!job.shouldStop());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        FifTestTree::writeMixedTree(tree());
+    }
+
+    void hitsAndCountersEqualTheReference_data()
+    {
+        QTest::addColumn<int>("matchType");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<bool>("subFolders");
+
+        const int literal = FifInput::Literal;
+        const int regex = FifInput::RegularExpression;
+        const int wildcard = FifInput::Wildcard;
+        struct Expression
+        {
+            int type;
+            const char *what;
+        };
+        const QList<Expression> expressions = {
+            { literal, "alpha" },
+            { literal, "a.b" },
+            { literal, "kilo" },
+            { literal, "Kelvin" },
+            { literal, "caf\xC3\xA9" },
+            { literal, "\xC3\x9F" },
+            { literal, "[ab]" },
+            { literal, "%2" },
+            { literal, " " },
+            { regex, "Q[A-Z][a-z]+Model" },
+            { regex, "^$" },
+            { regex, "x*" },
+            { regex, "\\bgamma" },
+            { regex, "(alpha|beta)" },
+            { regex, "colou?r" },
+            { regex, "\\s$" },
+            { regex, "[0-9]{3}" },
+            { regex, "(?i)KILO" },
+            { regex, "\\x{212A}elvin" },
+            { regex, "(a+)+$" },
+            { regex, "." },
+            { wildcard, "foo*bar?" },
+            { wildcard, "[ab]" },
+            { wildcard, "*" },
+            { wildcard, "al*a" },
+            { wildcard, "k?lo" },
+        };
+        for (const Expression &expression : expressions) {
+            for (int options = 0; options < 4; ++options) {
+                const bool caseSensitive = options & 1;
+                const bool word = options & 2;
+                QTest::addRow("%s /%s/%s%s",
+                    expression.type == literal     ? "literal"
+                        : expression.type == regex ? "regex"
+                                                   : "wildcard",
+                    expression.what, caseSensitive ? " case" : "", word ? " word" : "")
+                    << expression.type << QString::fromUtf8(expression.what) << "*" << caseSensitive
+                    << word << true;
+            }
+        }
+        QTest::newRow("filter without case") << literal << "alpha"
+                                             << "*.txt" << false << false << true;
+        QTest::newRow("several filters") << literal << "alpha"
+                                         << "*.h; *.bin;weird*" << false << false << true;
+        QTest::newRow("filter with wildcard") << literal << "alpha"
+                                              << "?lain.*" << false << false << true;
+        QTest::newRow("no sub-folders") << literal << "alpha"
+                                        << "*" << false << false << false;
+        QTest::newRow("unknown match type is literal") << 7 << "a.b"
+                                                       << "*" << false << false << true;
+    }
+
+    void hitsAndCountersEqualTheReference()
+    {
+        QFETCH(int, matchType);
+        QFETCH(QString, what);
+        QFETCH(QString, filter);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, word);
+        QFETCH(bool, subFolders);
+        FifInput input(filter);
+        input.what = what;
+        input.where = tree();
+        input.matchType = matchType;
+        input.caseSensitivity = caseSensitive ? 1 : 0;
+        input.matchWord = word;
+        input.includeSubFolders = subFolders;
+        compareWithReference(input);
+    }
+
+    void folderListResolvesEachPartAsGiven_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a folder twice gives duplicate hits") << "tree;tree";
+        QTest::newRow("a folder and its sub-folder") << "tree;tree/sub";
+        QTest::newRow("missing and empty parts are dropped") << ";missing;tree/sub;;";
+        QTest::newRow("trailing separator") << "tree/sub/";
+        QTest::newRow("current directory") << "Current Directory";
+    }
+
+    void folderListResolvesEachPartAsGiven()
+    {
+        QFETCH(QString, where);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        FifInput input;
+        input.what = QStringLiteral("alpha");
+        input.where = where;
+        compareWithReference(input, QDir(m_dir.path()));
+        QDir::setCurrent(previous);
+    }
+
+    void homeDirectoryNameSearchesTheHomeDirectory()
+    {
+        // The test's home is a fresh temporary folder.
+        FifTestTree::writeFile(QDir::homePath() + QStringLiteral("/notes.txt"), "alpha at home\n");
+        FifInput input;
+        input.what = QStringLiteral("alpha");
+        input.where =
+            QStringLiteral("Home Directory;;") + m_dir.path() + QStringLiteral("/does-not-exist");
+        FifJob job;
+        FifTestTree::runToEnd(job, input);
+        const QList<FifReference::Hit> hits = FifTestTree::hitsOf(job);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().file, QDir::homePath() + QStringLiteral("/notes.txt"));
+    }
+
+    void relativeFoldersResolveAgainstTheJobsWorkingDirectory()
+    {
+        // The worker runs here, in this thread, so the working directory set below is the one used.
+        FifJob job;
+        job.setWorkingDir(QDir(m_dir.path()));
+        FifInput input;
+        input.what = QStringLiteral("deep alpha");
+        input.where = QStringLiteral("tree/sub");
+        job.start(input);
+        job.wait();
+        job.setWorkingDir(QDir(m_dir.path()));
+        job.getHitsModel()->removeRows(0, job.getHitsModel()->rowCount());
+        FifWorker worker(&job);
+        worker.search();
+        const QList<FifReference::Hit> hits = FifTestTree::hitsOf(job);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().file, QStringLiteral("tree/sub/deeper/deep.txt"));
+        QVERIFY(QDir::currentPath() != m_dir.path());
+    }
+
+    void singleHitHasLinePositionsAndText_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("rawPosition");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("CR LF counts once in position, twice in raw position")
+            << QByteArray("ab\r\ncd x\r\n") << qint64(2) << qint64(6) << qint64(7) << "cd x";
+        QTest::newRow("a long line is one line")
+            << QByteArray(3000, 'a') + "\nx\n"
+            << qint64(2) << qint64(3001) << qint64(3001) << "x";
+        QTest::newRow("byte-order mark is not part of line 1") << QByteArray(
+            "\xEF\xBB\xBF"
+            "a x") << qint64(1) << qint64(2) << qint64(2) << "a x";
+        QTest::newRow("NUL is a character") << QByteArray("a\0b x", 5) << qint64(1) << qint64(4)
+                                            << qint64(4) << QString::fromLatin1("a\0b x", 5);
+        QTest::newRow("positions count UTF-16 units")
+            << QByteArray("\xF0\x9F\x98\x80 x") << qint64(1) << qint64(3) << qint64(3)
+            << QString::fromUtf8("\xF0\x9F\x98\x80 x");
+        QTest::newRow("a line that is not UTF-8 is Latin-1")
+            << QByteArray("caf\xE9 x") << qint64(1) << qint64(5) << qint64(5)
+            << QString::fromLatin1("caf\xE9 x");
+    }
+
+    void singleHitHasLinePositionsAndText()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, line);
+        QFETCH(qint64, position);
+        QFETCH(qint64, rawPosition);
+        QFETCH(QString, text);
+        const QString folder = m_dir.path() + QStringLiteral("/single/")
+            + QString::fromLatin1(QTest::currentDataTag());
+        FifTestTree::writeFile(folder + QStringLiteral("/file.txt"), content);
+        FifInput input;
+        input.what = QStringLiteral("x");
+        input.caseSensitivity = 1;
+        input.where = folder;
+        FifJob job;
+        FifTestTree::runToEnd(job, input);
+        const QList<FifReference::Hit> hits = FifTestTree::hitsOf(job);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().line, line);
+        QCOMPARE(hits.first().position, position);
+        QCOMPARE(hits.first().rawPosition, rawPosition);
+        QCOMPARE(hits.first().text, text);
+    }
+
+    void invalidInputFindsNothingAndStillFinishes_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("matchType");
+        QTest::newRow("empty literal") << "" << int(FifInput::Literal);
+        QTest::newRow("empty regular expression") << "" << int(FifInput::RegularExpression);
+        QTest::newRow("broken regular expression") << "a(b" << int(FifInput::RegularExpression);
+    }
+
+    void invalidInputFindsNothingAndStillFinishes()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, matchType);
+        FifInput input;
+        input.what = what;
+        input.matchType = matchType;
+        input.where = tree();
+        FifJob job;
+        QCOMPARE(FifTestTree::runToEnd(job, input), 1);
+        QCOMPARE(job.getLineHitCount(), 0);
+        QCOMPARE(job.getReadFileCount(), 0);
+    }
+
+    void pseudoFileSystemsAreNeverSearched()
+    {
+        FifInput input;
+        input.what = QStringLiteral("a");
+        input.where = QStringLiteral("/proc/self;/sys/kernel;/dev");
+        FifJob job;
+        FifTestTree::runToEnd(job, input);
+        QCOMPARE(job.getReadFileCount(), 0);
+        QCOMPARE(job.getLineHitCount(), 0);
+    }
+
+    void searchingIsAnnouncedForEveryFileRead()
+    {
+        FifInput input;
+        input.what = QStringLiteral("alpha");
+        input.where = tree() + QStringLiteral("/sub");
+        FifJob job;
+        QSignalSpy searching(&job, &FifJob::searching);
+        FifTestTree::runToEnd(job, input);
+        QCOMPARE(searching.count(), job.getReadFileCount());
+        QVERIFY(searching.count() > 0);
+        QVERIFY(searching.first().first().toString().startsWith(tree() + QStringLiteral("/sub/")));
+    }
+};
+
+TARN_TEST_CORE_MAIN(TestFifEngine)
+
+#include "test_fif_engine.moc"

@@ -1,0 +1,462 @@
+// The engine's building blocks, compiled into this test from the library's sources:
+// byte primitives, UTF-8 validation, the prefilter's needle and its extraction from a
+// pattern, the delivery rules, and the scanner with block and line limits small enough
+// to put every boundary case into a few KiB.
+
+#include "FifBytes_p.h"
+#include "FifFileScanner_p.h"
+#include "FifHitDelivery_p.h"
+#include "FifMatcher_p.h"
+#include "FifReference.h"
+#include "FifTestTree.h"
+#include "FifText_p.h"
+
+#include "TestMain.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStringEncoder>
+#include <QtCore/QTemporaryFile>
+
+#include <fcntl.h>
+
+using namespace Gui::Tarn;
+
+namespace {
+
+QByteArray randomBytes(QRandomGenerator &random, int size, const QByteArray &alphabet)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = alphabet.at(random.bounded(int(alphabet.size())));
+    return bytes;
+}
+
+// Pieces of text that exercise decoding: ASCII, valid multi-byte UTF-8, Latin-1 bytes,
+// broken sequences, NUL, CR and LF.
+QByteArray randomText(QRandomGenerator &random, int pieces)
+{
+    static const QList<QByteArray> vocabulary = {
+        "alpha ",
+        "Beta ",
+        "gamma_delta ",
+        "kilo ",
+        "\xE2\x84\xAA"
+        "elvin ",
+        "\xC5\xBF"
+        "tra\xC3\x9F"
+        "e ",
+        "struct ",
+        "a.b ",
+        "axb ",
+        "[ab] ",
+        "foo123bar ",
+        "QStringListModel ",
+        "caf\xC3\xA9 ",
+        "caf\xE9 ",
+        "\xF0\x9F\x98\x80 ",
+        "\xED\xA0\x80 ",
+        "\xC3",
+        QByteArray(1, '\0'),
+        "\r",
+        "\n",
+        "\r\n",
+        "\n",
+        "\n",
+        "\t",
+        "  ",
+        "\xCE\xA3\xCE\xB1\xCF\x82 ",
+        "x",
+        "aaaaaaaa",
+        "colour ",
+        "color ",
+    };
+    QByteArray text;
+    for (int i = 0; i < pieces; ++i)
+        text += vocabulary.at(random.bounded(int(vocabulary.size())));
+    return text;
+}
+
+QList<FifReference::Hit> scanWithEngine(
+    const QByteArray &content, const FifInput &input, qint64 blockBytes, qint64 maxLineBytes)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    file.write(content);
+    file.flush();
+    const FifMatcher matcher(input);
+    FifFileScanner scanner(matcher);
+    scanner.setLimits(blockBytes, maxLineBytes);
+    scanner.begin(::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY), content.size());
+    QList<FifReference::Hit> hits;
+    scanner.scan(
+        [&](FifScanHit &&hit) {
+            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text });
+        },
+        {});
+    return hits;
+}
+
+} // namespace
+
+class TestFifInternals : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void byteCountsEqualNaiveCounts()
+    {
+        QRandomGenerator random(7);
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray bytes =
+                randomBytes(random, random.bounded(2000), QByteArray("ab\r\n\x80\xff", 6));
+            const int offset = random.bounded(qMax(1, int(bytes.size())));
+            const char *data = bytes.constData() + offset;
+            const qint64 size = bytes.size() - offset;
+            QCOMPARE(
+                FifBytes::count(data, size, '\n'), qint64(QByteArrayView(data, size).count('\n')));
+            QCOMPARE(
+                FifBytes::countCrLf(data, size), qint64(QByteArrayView(data, size).count("\r\n")));
+            bool nonAscii = false;
+            for (qint64 i = 0; i < size; ++i)
+                nonAscii = nonAscii || static_cast<unsigned char>(data[i]) >= 0x80;
+            QCOMPARE(FifBytes::hasNonAscii(data, size), nonAscii);
+            const FifBytes::Census census = FifBytes::census(data, size);
+            QCOMPARE(census.lineFeeds, qint64(QByteArrayView(data, size).count('\n')));
+            QCOMPARE(census.hasCarriageReturn, QByteArrayView(data, size).contains('\r'));
+            QCOMPARE(census.hasNonAscii, nonAscii);
+        }
+    }
+
+    void needleFindsFirstOccurrenceAsNaiveSearchDoes()
+    {
+        QRandomGenerator random(11);
+        for (int round = 0; round < 3000; ++round) {
+            const bool caseInsensitive = random.bounded(2);
+            const QByteArray haystack = randomBytes(random, random.bounded(300), "abAB_ \n");
+            const QByteArray needleText = randomBytes(random, 1 + random.bounded(6), "abAB_");
+            const FifNeedle needle(needleText, caseInsensitive);
+            const int from = random.bounded(int(haystack.size()) + 1);
+            const char *found =
+                needle.find(haystack.constData() + from, haystack.constData() + haystack.size());
+            const qsizetype expected = caseInsensitive
+                ? haystack.toLower().indexOf(needleText.toLower(), from)
+                : haystack.indexOf(needleText, from);
+            QCOMPARE(found ? found - haystack.constData() : qsizetype(-1), expected);
+        }
+    }
+
+    void utf8ValidationAgreesWithRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << QByteArray("plain text");
+        QTest::newRow("two-byte") << QByteArray("caf\xC3\xA9");
+        QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("highest code point") << QByteArray("\xF4\x8F\xBF\xBF");
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("overlong NUL") << QByteArray("\xC0\x80");
+        QTest::newRow("overlong three-byte") << QByteArray("\xE0\x80\xAF");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("truncated") << QByteArray("abc\xE2\x82");
+        QTest::newRow("lone continuation") << QByteArray("\x80");
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3);
+        QTest::newRow("byte-order mark inside") << QByteArray("\xEF\xBB\xBFx");
+        QTest::newRow("noncharacter") << QByteArray("\xEF\xBF\xBF");
+    }
+
+    void utf8ValidationAgreesWithRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(FifText::scanUtf8(bytes.constData(), bytes.size()).valid,
+            FifReference::isValidUtf8(bytes));
+    }
+
+    void utf8ValidationAgreesWithRoundTripOnRandomBytes()
+    {
+        QRandomGenerator random(3);
+        const QByteArray alphabet("a\x80\xBF\xC2\xDF\xE0\xED\xEF\xF0\xF4\xF5\xA0\x90\x8F\xC0", 15);
+        for (int round = 0; round < 20000; ++round) {
+            const QByteArray bytes = randomBytes(random, random.bounded(1, 9), alphabet);
+            const FifText::Utf8Scan scan = FifText::scanUtf8(bytes.constData(), bytes.size());
+            QCOMPARE(scan.valid, FifReference::isValidUtf8(bytes));
+            if (scan.valid)
+                QCOMPARE(scan.utf16Units, qint64(QString::fromUtf8(bytes).size()));
+        }
+    }
+
+    void decodedLineKeepsLeadingByteOrderMark()
+    {
+        const QByteArray line("\xEF\xBB\xBFx");
+        QCOMPARE(FifText::decodeLine(line.constData(), line.size(), true),
+            QString(QChar(0xFEFF)) + u'x');
+    }
+
+    void sniffJudgesControlCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << false;
+        QTest::newRow("half controls") << QByteArray("a\x01", 2).repeated(200) << false;
+        QTest::newRow("just under half") << QByteArray("a\x01", 2).repeated(199) + "aa" << true;
+        QTest::newRow("white space is not control")
+            << QByteArray("\t\n\r\x0b\x0c").repeated(80) << true;
+        QTest::newRow("only first 400 count")
+            << QByteArray("a").repeated(400) + QByteArray(400, '\0') << true;
+        QTest::newRow("NUL-rich") << QByteArray("ab\0\0\0", 5).repeated(100) << false;
+        QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFEh\0i\0\n\0", 8) << true;
+        QTest::newRow("UTF-16 without mark") << QByteArray("h\0i\0\n\0", 6).repeated(50) << false;
+        QTest::newRow("C1 controls as Latin-1")
+            << QByteArray("\x85\x81\x82", 3).repeated(100) << false;
+        QTest::newRow("UTF-8 cut at the window")
+            << QByteArray("\xE2\x82\xAC").repeated(2000) << true;
+    }
+
+    void sniffJudgesControlCharacters()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, text);
+        const FifText::Bom bom = FifText::detectBom(content.constData(), content.size());
+        QCOMPARE(FifText::looksLikeText(
+                     FifText::sniffText(content.constData(), content.size(), true, bom)),
+            text);
+        QCOMPARE(FifText::startLooksLikeText(content.constData(), content.size(), true, bom), text);
+        QCOMPARE(FifReference::looksLikeText(content), text);
+    }
+
+    void controlCharactersAreUnicodesCcWithoutWhiteSpace()
+    {
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            const QChar character { char16_t(c) };
+            const bool control =
+                character.category() == QChar::Other_Control && !character.isSpace();
+            QCOMPARE(FifText::looksLikeText(QString(character)), !control);
+        }
+    }
+
+    void requiredLiteralsFollowPatternStructure_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("literals");
+        QTest::newRow("plain") << "struct" << QStringList { "struct" };
+        QTest::newRow("class and quantifier")
+            << "Q[A-Z][a-z]+Model" << QStringList { "Q", "Model" };
+        QTest::newRow("word wrapper") << "\\b(int)\\b" << QStringList { "int" };
+        QTest::newRow("alternation") << "alpha|beta" << QStringList {};
+        QTest::newRow("alternation in group") << "x(alpha|beta)y" << QStringList { "x", "y" };
+        QTest::newRow("optional character") << "colou?r" << QStringList { "colo", "r" };
+        QTest::newRow("repeated character") << "ab+c" << QStringList { "a", "b", "c" };
+        QTest::newRow("optional group") << "(abc)?d" << QStringList { "d" };
+        QTest::newRow("counted") << "x{2,}y" << QStringList { "x", "y" };
+        QTest::newRow("zero count") << "x{0}y" << QStringList { "y" };
+        QTest::newRow("newer lower-less count") << "ab{,2}c" << QStringList { "a", "c" };
+        QTest::newRow("literal brace") << "a{b" << QStringList { "a{b" };
+        QTest::newRow("escaped dot") << "a\\.b" << QStringList { "a.b" };
+        QTest::newRow("class escape") << "a\\db" << QStringList { "a", "b" };
+        QTest::newRow("wildcard conversion") << "foo.*bar." << QStringList { "foo", "bar" };
+        QTest::newRow("anchors") << "^#include$" << QStringList { "#include" };
+        QTest::newRow("look-ahead") << "a(?=bc)d" << QStringList { "a", "d" };
+        QTest::newRow("named group") << "(?<name>abc)" << QStringList { "abc" };
+        QTest::newRow("option setting") << "(?i)abc" << QStringList {};
+        QTest::newRow("verb") << "(*UTF)abc" << QStringList {};
+        QTest::newRow("back reference") << "(a)\\1" << QStringList {};
+        QTest::newRow("hex escape") << "\\x{41}bc" << QStringList {};
+        QTest::newRow("class with bracket") << "[]a]x" << QStringList { "x" };
+        QTest::newRow("only optional") << "x*" << QStringList {};
+    }
+
+    void requiredLiteralsFollowPatternStructure()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, literals);
+        QCOMPARE(FifMatcher::requiredLiterals(pattern), literals);
+    }
+
+    void everyMatchContainsTheRequiredLiterals()
+    {
+        // Random patterns from pieces of PCRE2 syntax against random texts: whenever the
+        // expression matches, the text holds every literal the prefilter would require.
+        static const QStringList atoms = { "a", "b", "k", "s", ".", "\\w", "\\b", "[ab]", "(a|b)",
+            "(ab)", "x", "\\.", "^", "$", "(?:ba)", "\\s" };
+        static const QStringList quantifiers = { "", "", "", "?", "*", "+", "{2}", "{0,1}",
+            "{1,}" };
+        QRandomGenerator random(5);
+        for (int round = 0; round < 4000; ++round) {
+            QString pattern;
+            for (int i = 0, n = random.bounded(1, 6); i < n; ++i) {
+                pattern += atoms.at(random.bounded(int(atoms.size())));
+                pattern += quantifiers.at(random.bounded(int(quantifiers.size())));
+            }
+            const bool caseInsensitive = random.bounded(2);
+            const QRegularExpression expression(pattern,
+                caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                : QRegularExpression::NoPatternOption);
+            if (!expression.isValid())
+                continue;
+            const QByteArray needle = FifMatcher::chooseNeedle(pattern, caseInsensitive);
+            for (int t = 0; t < 20; ++t) {
+                const QString text =
+                    QString::fromLatin1(randomBytes(random, random.bounded(12), "abkxsKS. ba"))
+                        .replace(QLatin1Char('K'), QChar(0x212A));
+                if (!expression.match(text).hasMatch())
+                    continue;
+                const Qt::CaseSensitivity cs =
+                    caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                QVERIFY2(text.contains(QString::fromLatin1(needle), cs),
+                    qPrintable(QStringLiteral("/%1/ matched \"%2\" without \"%3\"")
+                                   .arg(pattern, text, QString::fromLatin1(needle))));
+            }
+        }
+    }
+
+    void needleAvoidsLettersThatFoldFromOtherScripts()
+    {
+        // Without case, k also matches the Kelvin sign and s the long s.
+        QCOMPARE(FifMatcher::chooseNeedle(QStringLiteral("kilos"), true), QByteArray("ilo"));
+        QCOMPARE(FifMatcher::chooseNeedle(QStringLiteral("kilos"), false), QByteArray("kilos"));
+    }
+
+    void deliverySendsInFoundOrder_data()
+    {
+        QTest::addColumn<QList<int>>("rowCounts");
+        QTest::addColumn<QStringList>("sends");
+        QTest::newRow("short list: alone")
+            << QList<int> { 0, 1, 2 } << QStringList { "1", "1", "1" };
+        QTest::newRow("no list: alone") << QList<int> { -1, -1 } << QStringList { "1", "1" };
+        // With 10 rows the threshold is 20: a batch leaves once 21 are pending.
+        QTest::newRow("batches above threshold")
+            << QList<int>(23, 10) << QStringList { "21", "flush:2" };
+        QTest::newRow("pending goes first when the list shrinks")
+            << QList<int> { 10, 10, 10, 0 } << QStringList { "3", "1" };
+        QTest::newRow("threshold at most 100")
+            << QList<int>(103, 500) << QStringList { "101", "flush:2" };
+    }
+
+    void deliverySendsInFoundOrder()
+    {
+        QFETCH(QList<int>, rowCounts);
+        QFETCH(QStringList, sends);
+        QStringList sent;
+        QList<qint64> order;
+        bool flushing = false;
+        FifHitDelivery delivery(
+            [&](const FifHit &hit) {
+                sent.append(QStringLiteral("1"));
+                order.append(hit.line);
+            },
+            [&](const FifHitList &hits) {
+                sent.append(flushing ? QStringLiteral("flush:%1").arg(hits.size())
+                                     : QString::number(hits.size()));
+                for (const FifHit &hit : hits)
+                    order.append(hit.line);
+            });
+        for (int i = 0; i < rowCounts.size(); ++i) {
+            FifHit hit;
+            hit.line = i + 1;
+            delivery.deliver(std::move(hit), rowCounts.at(i));
+        }
+        flushing = true;
+        delivery.flush();
+        QCOMPARE(sent, sends);
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i), qint64(i + 1));
+        QCOMPARE(order.size(), rowCounts.size());
+    }
+
+    void scannerEqualsReferenceAcrossBlockBoundaries_data()
+    {
+        QTest::addColumn<int>("matchType");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<bool>("word");
+        QTest::newRow("literal") << int(FifInput::Literal) << "alpha" << false << false;
+        QTest::newRow("literal, case") << int(FifInput::Literal) << "Beta" << true << false;
+        QTest::newRow("literal, word") << int(FifInput::Literal) << "kilo" << false << true;
+        QTest::newRow("literal with k and s")
+            << int(FifInput::Literal) << "kelvin" << false << false;
+        QTest::newRow("literal, non-ASCII")
+            << int(FifInput::Literal) << QString::fromUtf8("café") << false << false;
+        QTest::newRow("regex") << int(FifInput::RegularExpression) << "Q[A-Z][a-z]+Model" << true
+                               << false;
+        QTest::newRow("regex, empty match")
+            << int(FifInput::RegularExpression) << "x*" << false << false;
+        QTest::newRow("regex, end of line")
+            << int(FifInput::RegularExpression) << "\\s$" << false << false;
+        QTest::newRow("wildcard") << int(FifInput::Wildcard) << "foo*bar" << false << false;
+        QTest::newRow("wildcard, any character")
+            << int(FifInput::Wildcard) << "a?b" << false << true;
+    }
+
+    void scannerEqualsReferenceAcrossBlockBoundaries()
+    {
+        QFETCH(int, matchType);
+        QFETCH(QString, what);
+        QFETCH(bool, caseSensitive);
+        QFETCH(bool, word);
+        FifInput input;
+        input.what = what;
+        input.matchType = matchType;
+        input.caseSensitivity = caseSensitive ? 1 : 0;
+        input.matchWord = word;
+        const QRegularExpression matcher = input.getRegExp();
+        QRandomGenerator random(quint32(qHash(what)));
+        for (int round = 0; round < 25; ++round) {
+            QByteArray content = randomText(random, random.bounded(50, 4000));
+            if (round % 5 == 0)
+                content.prepend("\xEF\xBB\xBF");
+            const QList<FifReference::Hit> expected =
+                FifReference::scanContent(content, matcher, QStringLiteral("f"));
+            // A small block puts lines across block ends; a large one keeps the file whole.
+            for (qint64 block : { qint64(4100), qint64(1 << 20) }) {
+                const QList<FifReference::Hit> hits =
+                    scanWithEngine(content, input, block, 1 << 24);
+                QVERIFY2(hits == expected,
+                    qPrintable(
+                        QStringLiteral("engine:\n%1\nreference:\n%2")
+                            .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
+            }
+        }
+    }
+
+    void utf16ScanEqualsReference()
+    {
+        FifInput input;
+        input.what = QStringLiteral("gamma");
+        for (auto encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
+            QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+            const QString text =
+                QStringLiteral("alpha\r\nbeta gamma\n\xD83D\xDE00 GAMMA\r\nno\ngamma");
+            const QByteArray content = encoder.encode(text.repeated(300));
+            const QList<FifReference::Hit> expected =
+                FifReference::scanContent(content, input.getRegExp(), QStringLiteral("f"));
+            QCOMPARE(expected.size(), 900);
+            QCOMPARE(scanWithEngine(content, input, 4100, 1 << 24), expected);
+        }
+    }
+
+    void overlongLineIsOneLineMatchedInItsFirstPart()
+    {
+        FifInput input;
+        input.what = QStringLiteral("needle");
+        const QByteArray longLine = "needle " + QByteArray(20000, 'x') + " needle\r\n";
+        const QByteArray lateMatch = QByteArray(20000, 'y') + " needle\n";
+        const QByteArray content =
+            "before\n" + longLine + lateMatch + "caf\xC3\xA9 needle\n" + "needle";
+        const QList<FifReference::Hit> expected =
+            FifReference::scanContent(content, input.getRegExp(), QStringLiteral("f"));
+        // Lines of up to 8 KiB are held whole: the match 20 000 bytes into line 3 is beyond that.
+        const QList<FifReference::Hit> hits = scanWithEngine(content, input, 4100, 8192);
+        QCOMPARE(hits.size(), 3);
+        QCOMPARE(hits.at(0), expected.at(0));
+        QCOMPARE(hits.at(1), expected.at(2));
+        QCOMPARE(hits.at(2), expected.at(3));
+        QCOMPARE(hits.at(0).text.size(), 4096);
+        // With the default limits every line is whole and every hit is found.
+        QCOMPARE(scanWithEngine(content, input, 4100, 1 << 24), expected);
+    }
+};
+
+TARN_TEST_CORE_MAIN(TestFifInternals)
+
+#include "test_fif_internals.moc"
