@@ -1,6 +1,7 @@
 #include <gui/tarn/AboutDialog.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
+#include <gui/tarn/Debug.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/FatalErrorMsgHandler.h>
 #include <gui/tarn/FileSupervisor.h>
@@ -91,13 +92,6 @@ T *nearestAncestor(QWidget *widget)
     return nullptr;
 }
 
-void writeToStandardError(const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -139,7 +133,7 @@ void ApplicationBaseImp::containException(const QString &detail)
 
     if (crashBoxOpen) {
         // The same fault often repeats while the box is up; one box at a time.
-        writeToStandardError(text);
+        Debug::trace("%s", qPrintable(text));
         terminationRequested = terminationRequested || terminate;
         return;
     }
@@ -300,12 +294,8 @@ void ApplicationBase::setLibraryPathForQtPlugins()
 {
     QStringList paths;
     const QString platform = Port_Env::GetPlatformPath();
-    for (QString directory : Port::QuarvaPath::GetInstance()) {
-        directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!directory.endsWith(QLatin1Char('/')))
-            directory += QLatin1Char('/');
-        paths.append(directory + QLatin1String("lib/") + platform + QLatin1String("/qtplugins"));
-    }
+    for (const QString &root : Port::QuarvaPath::GetInstance())
+        paths.append(root + QLatin1String("/lib/") + platform + QLatin1String("/qtplugins"));
     // In front of the toolkit's own paths, not instead of them: those hold the
     // system's image formats, icon engines and platform themes.
     for (const QString &path : QCoreApplication::libraryPaths()) {

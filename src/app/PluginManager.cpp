@@ -29,14 +29,7 @@ using PluginEntryPoint = QObject *(*)();
 QString findHostConfiguration(const QString &programBaseName)
 {
     const QString relativePath = QString::fromLatin1(hostConfigurationPath).arg(programBaseName);
-    for (QString root : Port::QuarvaPath::GetInstance()) {
-        while (!root.isEmpty()
-            && (root.front() == QLatin1Char(' ') || root.front() == QLatin1Char('\t')))
-            root.remove(0, 1);
-        while (!root.isEmpty()
-            && (root.back() == QLatin1Char(' ') || root.back() == QLatin1Char('\t')))
-            root.chop(1);
-        root.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const QString &root : Port::QuarvaPath::GetInstance()) {
         const QString candidate = root + QLatin1String("/data/") + relativePath;
         if (QFileInfo::exists(candidate))
             return candidate;

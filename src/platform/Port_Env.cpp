@@ -12,12 +12,10 @@ namespace {
 QMutex overrideLock;
 QString platformOverride;
 
-QString withTrailingSlash(QString directory)
+// The roots are normalised by QuarvaPath; "/" stays "/".
+QString withTrailingSlash(const QString &root)
 {
-    directory.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!directory.endsWith(QLatin1Char('/')))
-        directory += QLatin1Char('/');
-    return directory;
+    return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
 }
 
 } // namespace

@@ -75,6 +75,8 @@ private Q_SLOTS:
                                   << QStringList { "/opt/b", "/opt/a" };
         QTest::newRow("empty entries ignored")
             << QByteArray(":/opt/a::/opt/b:") << QStringList { "/opt/a", "/opt/b" };
+        QTest::newRow("blanks, backslashes and trailing slashes")
+            << QByteArray(" \t/opt/a/ :\\srv\\tools\\:/") << QStringList { "/opt/a", "/srv/tools", "/" };
     }
 
     void installationRootsComeFromTheEnvironment()

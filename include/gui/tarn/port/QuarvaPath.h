@@ -17,6 +17,9 @@ using PathList = QStringList;
  * list (empty entries are ignored); when it is unset or empty, the one root is the
  * directory above the running program's directory (so a program in <root>/bin
  * finds <root>/data and <root>/lib).
+ *
+ * Roots come back normalised: without surrounding blanks or a trailing slash, and
+ * with "/" as the only separator.
  */
 class GUI_TARN_EXPORT QuarvaPath
 {
