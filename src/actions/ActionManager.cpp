@@ -1,26 +1,352 @@
+#include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
+#include <gui/tarn/ApplicationBase.h>
+
+#include "ActionManagerImp.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolBar>
 
 namespace Gui {
 namespace Tarn {
 
+namespace {
+
+bool isSeparatorName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('-'));
+}
+
+void insertSeparator(QWidget *container, QAction *before)
+{
+    if (auto *menu = qobject_cast<QMenu *>(container)) {
+        before ? menu->insertSeparator(before) : menu->addSeparator();
+    } else if (auto *toolBar = qobject_cast<QToolBar *>(container)) {
+        before ? toolBar->insertSeparator(before) : toolBar->addSeparator();
+    } else if (auto *menuBar = qobject_cast<QMenuBar *>(container)) {
+        before ? menuBar->insertSeparator(before) : menuBar->addSeparator();
+    }
+}
+
+} // namespace
+
+bool ActionRegistry::remove(const QObject *object)
+{
+    const auto found = nameOfObject.constFind(object);
+    if (found == nameOfObject.cend())
+        return false;
+    const auto entry = objectsByName.find(found.value());
+    // The entry of the name may already belong to a newer object.
+    if (entry != objectsByName.end() && (entry.value() == object || entry.value().isNull()))
+        objectsByName.erase(entry);
+    nameOfObject.erase(found);
+    return true;
+}
+
+void PlacedMediators::add(ActionMediator *mediator)
+{
+    if (members.contains(mediator))
+        return;
+    members.insert(mediator);
+    mediators.append(mediator);
+}
+
+ActionManagerImp::ActionManagerImp(ActionManager *owner)
+    : QObject(owner)
+    , manager(owner)
+{
+    setObjectName(QStringLiteral("Imp"));
+}
+
+ContainerTable &ActionManagerImp::table(ContainerKind kind)
+{
+    switch (kind) {
+    case ContainerKind::Menu:
+        return menus;
+    case ContainerKind::MenuBar:
+        return menuBars;
+    case ContainerKind::ToolBar:
+        break;
+    }
+    return toolBars;
+}
+
+bool ActionManagerImp::isKnown(const QObject *object) const
+{
+    return actions.contains(object) || mediators.contains(object) || handlers.contains(object)
+        || menus.containers.count(object) || menuBars.containers.count(object)
+        || toolBars.containers.count(object);
+}
+
+void ActionManagerImp::registerObject(ActionRegistry &registry, QObject *object)
+{
+    if (!object)
+        return;
+    const QString name = object->objectName();
+    if (name.isEmpty())
+        return;
+    QObject *current = registry.find(name);
+    if (current == object)
+        return;
+
+    if (current) {
+        // The newer registration replaces the older one.
+        registry.remove(current);
+        if (!isKnown(current))
+            disconnect(current, &QObject::destroyed, this, &ActionManagerImp::onDestroyed);
+    }
+    // An object registered again under a new name leaves its old entry.
+    registry.remove(object);
+
+    registry.objectsByName.insert(name, object);
+    registry.nameOfObject.insert(object, name);
+    connect(
+        object, &QObject::destroyed, this, &ActionManagerImp::onDestroyed, Qt::UniqueConnection);
+}
+
+void ActionManagerImp::onDestroyed(QObject *object)
+{
+    actions.remove(object);
+    mediators.remove(object);
+    handlers.remove(object);
+    for (ContainerTable *containers : { &menus, &menuBars, &toolBars }) {
+        containers->containers.erase(object);
+        // A new mediator may later take this address; it must not pass for placed.
+        for (auto &entry : containers->containers)
+            entry.second.members.remove(object);
+    }
+}
+
+void ActionManagerImp::record(ContainerKind kind, QWidget *container, ActionMediator *mediator)
+{
+    ContainerTable &containers = table(kind);
+    const bool firstOfTable = containers.containers.empty();
+    const auto [entry, inserted] = containers.containers.try_emplace(container);
+    if (inserted) {
+        connect(container, &QObject::destroyed, this, &ActionManagerImp::onDestroyed,
+            Qt::UniqueConnection);
+        if (kind == ContainerKind::Menu) {
+            connect(static_cast<QMenu *>(container), &QMenu::aboutToShow, manager,
+                qOverload<>(&ActionManager::updateMenuActionMediators));
+        } else if (firstOfTable && !containers.idleRefreshConnected) {
+            if (ApplicationBase *application = ApplicationBase::getInstance()) {
+                containers.idleRefreshConnected = true;
+                if (kind == ContainerKind::MenuBar)
+                    connect(application, &ApplicationBase::idleLoopStarted, manager,
+                        &ActionManager::updateMenuBarActionMediators);
+                else
+                    connect(application, &ApplicationBase::idleLoopStarted, manager,
+                        &ActionManager::updateToolBarActionMediators);
+            }
+        }
+    }
+    entry->second.add(mediator);
+}
+
+void ActionManagerImp::refresh(PlacedMediators &placed)
+{
+    // A refresh may run host code that adds to or removes from this very set;
+    // work on a snapshot.
+    const QList<QPointer<ActionMediator>> snapshot = placed.mediators;
+    bool staleFound = false;
+    for (const QPointer<ActionMediator> &mediator : snapshot) {
+        if (!mediator || !mediators.contains(mediator)) {
+            staleFound = true;
+            continue;
+        }
+        mediator->updateAction();
+    }
+    if (!staleFound)
+        return;
+    placed.mediators.removeIf([this](const QPointer<ActionMediator> &mediator) {
+        return !mediator || !mediators.contains(mediator);
+    });
+    placed.members.clear();
+    for (const QPointer<ActionMediator> &mediator : std::as_const(placed.mediators))
+        placed.members.insert(mediator);
+}
+
+void ActionManagerImp::refreshTable(ContainerTable &containers)
+{
+    std::vector<const QObject *> keys;
+    keys.reserve(containers.containers.size());
+    for (const auto &entry : containers.containers)
+        keys.push_back(entry.first);
+    for (const QObject *key : keys) {
+        const auto entry = containers.containers.find(key);
+        if (entry != containers.containers.end())
+            refresh(entry->second);
+    }
+}
+
+bool ActionManagerImp::place(const ActionManager *first, ContainerKind kind, QWidget *container,
+    const QString &name, QAction *before)
+{
+    if (!container || name.isEmpty())
+        return false;
+    if (isSeparatorName(name)) {
+        insertSeparator(container, before);
+        return true;
+    }
+    for (const ActionManager *manager = first; manager; manager = manager->d->nextManager) {
+        ActionManagerImp *imp = manager->d;
+        if (auto *action = qobject_cast<QAction *>(imp->actions.find(name))) {
+            before ? container->insertAction(before, action) : container->addAction(action);
+            return true;
+        }
+        if (auto *mediator = qobject_cast<ActionMediator *>(imp->mediators.find(name))) {
+            switch (kind) {
+            case ContainerKind::Menu:
+                mediator->addToMenu(static_cast<QMenu *>(container), before);
+                break;
+            case ContainerKind::MenuBar:
+                mediator->addToMenuBar(static_cast<QMenuBar *>(container), before);
+                break;
+            case ContainerKind::ToolBar:
+                mediator->addToToolBar(static_cast<QToolBar *>(container), before);
+                break;
+            }
+            imp->record(kind, container, mediator);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+
 ActionManager::ActionManager()
+    : d(new ActionManagerImp(this))
 {
     setObjectName(QStringLiteral("ActionManager"));
 }
 
 ActionManager::~ActionManager() = default;
 
-// Nothing is placed in menus, menu bars or tool bars yet, so there is nothing to refresh.
+void ActionManager::setNextActionManager(ActionManager *next)
+{
+    // Every look-up walks the chain, so a cycle would never end.
+    for (const ActionManager *manager = next; manager; manager = manager->d->nextManager) {
+        if (manager == this)
+            return;
+    }
+    d->nextManager = next;
+}
+
+ActionManager *ActionManager::getNextActionManager() const
+{
+    return d->nextManager;
+}
+
+void ActionManager::addAction(QAction *action)
+{
+    d->registerObject(d->actions, action);
+}
+
+void ActionManager::addMediator(ActionMediator *mediator)
+{
+    d->registerObject(d->mediators, mediator);
+}
+
+void ActionManager::addHandler(ActionHandler *handler)
+{
+    d->registerObject(d->handlers, handler);
+}
+
+QAction *ActionManager::getAction(const QString &name) const
+{
+    for (const ActionManager *manager = this; manager; manager = manager->d->nextManager) {
+        if (auto *action = qobject_cast<QAction *>(manager->d->actions.find(name)))
+            return action;
+    }
+    return nullptr;
+}
+
+ActionMediator *ActionManager::getMediator(const QString &name) const
+{
+    for (const ActionManager *manager = this; manager; manager = manager->d->nextManager) {
+        if (auto *mediator = qobject_cast<ActionMediator *>(manager->d->mediators.find(name)))
+            return mediator;
+    }
+    return nullptr;
+}
+
+ActionHandler *ActionManager::getHandler(const QString &name) const
+{
+    for (const ActionManager *manager = this; manager; manager = manager->d->nextManager) {
+        if (auto *handler = qobject_cast<ActionHandler *>(manager->d->handlers.find(name)))
+            return handler;
+    }
+    return nullptr;
+}
+
+void ActionManager::setMediatorHandler(const QString &mediatorName, const QString &handlerName)
+{
+    ActionMediator *mediator = getMediator(mediatorName);
+    ActionHandler *handler = getHandler(handlerName);
+    if (mediator && handler)
+        mediator->setHandler(handler);
+}
+
+void ActionManager::updateMediatorTarget(
+    const QString &mediatorName, QObject *target, bool activate, bool enabled, const char *slot)
+{
+    if (ActionMediator *mediator = getMediator(mediatorName))
+        mediator->updateTarget(target, activate, enabled, slot);
+}
+
+void ActionManager::setActionEnabled(const QString &actionName, bool enabled)
+{
+    if (QAction *action = getAction(actionName))
+        action->setEnabled(enabled);
+}
+
+bool ActionManager::addToMenu(QMenu *menu, const QString &name, QAction *before) const
+{
+    return ActionManagerImp::place(this, ActionManagerImp::ContainerKind::Menu, menu, name, before);
+}
+
+bool ActionManager::addToMenuBar(QMenuBar *menuBar, const QString &name, QAction *before) const
+{
+    return ActionManagerImp::place(
+        this, ActionManagerImp::ContainerKind::MenuBar, menuBar, name, before);
+}
+
+bool ActionManager::addToToolBar(QToolBar *toolBar, const QString &name, QAction *before) const
+{
+    return ActionManagerImp::place(
+        this, ActionManagerImp::ContainerKind::ToolBar, toolBar, name, before);
+}
+
+void ActionManager::updateMenuActionMediators(QMenu *menu, bool recursive)
+{
+    for (ActionManager *manager = this; manager; manager = manager->d->nextManager) {
+        auto &containers = manager->d->menus.containers;
+        const auto entry = containers.find(menu);
+        if (entry != containers.end())
+            manager->d->refresh(entry->second);
+        if (!recursive)
+            break;
+    }
+}
+
 void ActionManager::updateMenuActionMediators()
 {
+    if (auto *menu = qobject_cast<QMenu *>(sender()))
+        updateMenuActionMediators(menu, false);
 }
 
 void ActionManager::updateMenuBarActionMediators()
 {
+    d->refreshTable(d->menuBars);
 }
 
 void ActionManager::updateToolBarActionMediators()
 {
+    d->refreshTable(d->toolBars);
 }
 
 } // namespace Tarn

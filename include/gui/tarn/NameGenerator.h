@@ -5,10 +5,22 @@
 
 #include <QtCore/QObject>
 
+#include <memory>
+
 namespace Gui {
 namespace Tarn {
 
-/** Hands out numbered names per base name ("UntitledModel 1", "MainWindow1", ...). */
+class NameGeneratorImp;
+
+/**
+ * Hands out numbered names per base name. Counters only grow, so a name is
+ * never handed out twice by one generator.
+ *
+ * @code
+ * generator.getNextName("UntitledModel", " %d", 1, true);  // "UntitledModel 1"
+ * generator.getNextName("MainWindow", "%d", 0, false);     // "MainWindow", then "MainWindow1"
+ * @endcode
+ */
 class GUI_TARN_EXPORT NameGenerator : public QObject
 {
     Q_OBJECT
@@ -16,6 +28,16 @@ class GUI_TARN_EXPORT NameGenerator : public QObject
 public:
     explicit NameGenerator(QObject *parent = nullptr);
     ~NameGenerator() override;
+
+    /**
+     * @p base followed by @p format (printf style, one int) applied to the next
+     * number of @p base. The first name (number @p firstNumber) carries no number
+     * unless @p numberFirst is true.
+     */
+    QString getNextName(const QString &base, const char *format, int firstNumber, bool numberFirst);
+
+private:
+    std::unique_ptr<NameGeneratorImp> const d;
 };
 
 } // namespace Tarn
