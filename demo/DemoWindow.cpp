@@ -8,6 +8,7 @@
 #include <QtWidgets/QStatusBar>
 
 DemoWindow::DemoWindow()
+    : MainWindow(false)
 {
     setWindowTitle(tr("Tarn Demo"));
     resize(900, 600);

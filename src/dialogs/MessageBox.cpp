@@ -12,13 +12,30 @@ MessageBox::MessageBox(QWidget *parent)
 
 MessageBox::~MessageBox() = default;
 
-QMessageBox::StandardButton MessageBox::critical(
-    const QString &text, QMessageBox::StandardButtons buttons)
+namespace {
+
+// The active window as parent and the application name as caption.
+QMessageBox::StandardButton ask(
+    QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
 {
     QWidget *parent = QCoreApplication::instance() ? QApplication::activeWindow() : nullptr;
     const QString caption =
         ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
-    return ModalDriver::ask(QMessageBox::Critical, parent, caption, text, buttons);
+    return ModalDriver::ask(icon, parent, caption, text, buttons);
+}
+
+} // namespace
+
+QMessageBox::StandardButton MessageBox::question(
+    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Question, text, buttons);
+}
+
+QMessageBox::StandardButton MessageBox::critical(
+    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Critical, text, buttons);
 }
 
 } // namespace Tarn

@@ -1,17 +1,330 @@
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CMdiSubWindow.h>
+#include <gui/tarn/CPlugin.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/MetaObject.h>
+#include <gui/tarn/Model.h>
+#include <gui/tarn/PluginManager.h>
+
+#include "platform/SafeName.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+#include <QtXml/QDomDocument>
+
+#include <cmath>
 
 namespace Gui {
 namespace Tarn {
 
-MdiSubWindow::MdiSubWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QMdiSubWindow(parent, flags)
+namespace {
+
+const char modifiedPlaceholder[] = "[*]";
+const Qt::WindowStates knownWindowStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
+
+MainWindowBase *owningMainWindow(const QWidget *widget)
 {
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *mainWindow = qobject_cast<MainWindowBase *>(const_cast<QWidget *>(w)))
+            return mainWindow;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MdiSubWindowImp
+{
+public:
+    QPointer<Model> model;
+};
+
+MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
+    : QMdiSubWindow()
+    , d(std::make_unique<MdiSubWindowImp>())
+{
+    d->model = model;
+    const bool dontMaximize = area && area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    if (area)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(100, 100);
+    if (QWidget *active = QApplication::activeWindow())
+        setWindowIcon(active->windowIcon());
+    if (area) {
+        area->addSubWindow(this);
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, dontMaximize);
+    }
+    show();
+    if (area) {
+        CentralMdiArea::setActiveSubWindowAndShowNonMinimized(area, this, -1);
+        if (CentralTabBar *tabBar = CentralTabBar::getInstance(area))
+            tabBar->notifyWhenVisible(this, "1onSubWindowStabilized()");
+    }
+    connectToModelSignals(model);
 }
 
 MdiSubWindow::~MdiSubWindow() = default;
 
+Model *MdiSubWindow::getModel() const
+{
+    return d->model;
+}
+
+QMdiArea *MdiSubWindow::getMdiArea() const
+{
+    return mdiArea();
+}
+
+QString MdiSubWindow::getHelpTopics() const
+{
+    return QString();
+}
+
+void MdiSubWindow::connectToModelSignals(Model *model)
+{
+    if (!model)
+        return;
+    connect(model, &Model::titleChanged, this, &MdiSubWindow::onModelTitleChanged);
+    connect(
+        model, &Model::mdiSubWindowCountChanged, this, &MdiSubWindow::onMdiSubWindowCountChanged);
+    connect(model, &Model::modificationChanged, this, &QWidget::setWindowModified);
+    connect(model, &Model::modificationChanged, this, &MdiSubWindow::onModelModificationChanged);
+}
+
+void MdiSubWindow::onMdiSubWindowCountChanged()
+{
+    if (d->model)
+        onModelTitleChanged(d->model->getTitle());
+}
+
+void MdiSubWindow::onModelTitleChanged(QString title)
+{
+    QString caption = title;
+    if (d->model) {
+        const QList<MdiSubWindow *> windows = d->model->getMdiSubWindows();
+        const qsizetype position = windows.indexOf(this);
+        if (windows.size() > 1 && position >= 0)
+            caption += QLatin1Char(':') + QString::number(position + 1);
+    }
+    caption += QLatin1String(modifiedPlaceholder);
+    setWindowTitle(caption);
+    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this)) {
+        const int index = tabBar->getMdiSubWindowIndex(this);
+        if (index >= 0)
+            tabBar->setTabToolTip(index, getTabToolTip());
+    }
+}
+
+void MdiSubWindow::onModelModificationChanged(bool)
+{
+    requestActionUpdate();
+}
+
+void MdiSubWindow::requestActionUpdate()
+{
+    if (ApplicationBase *application = ApplicationBase::getInstance())
+        application->updateActions(this);
+}
+
+void MdiSubWindow::onSubWindowStabilized()
+{
+    if (mdiArea() && mdiArea()->activeSubWindow() == this)
+        updateActions(true);
+}
+
 void MdiSubWindow::updateActions(bool)
 {
+}
+
+QString MdiSubWindow::getTabToolTip() const
+{
+    return d->model ? d->model->getNonEmptyFileName() : QString();
+}
+
+void MdiSubWindow::setTabFlashing(bool isFlashing)
+{
+    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
+        tabBar->setTabFlashing(this, isFlashing);
+}
+
+void MdiSubWindow::setTabFlashCount(int count, bool thenHighlight)
+{
+    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
+        tabBar->setTabFlashCount(this, count, thenHighlight);
+}
+
+bool MdiSubWindow::isTabFlashing() const
+{
+    CentralTabBar *tabBar = CentralTabBar::getInstance(this);
+    return tabBar && tabBar->isTabFlashing(this);
+}
+
+bool MdiSubWindow::isTabHighlighted() const
+{
+    CentralTabBar *tabBar = CentralTabBar::getInstance(this);
+    return tabBar && tabBar->isTabHighlighted(this);
+}
+
+void MdiSubWindow::setTabHighlighted(bool isHighlighted)
+{
+    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
+        tabBar->setTabHighlighted(this, isHighlighted);
+}
+
+void MdiSubWindow::setTabFlashingThenHighlight()
+{
+    setTabFlashCount(3, true);
+}
+
+void MdiSubWindow::setTabNormal()
+{
+    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
+        tabBar->setTabNormal(this);
+}
+
+QString MdiSubWindow::getCleanWindowTitle(const QWidget *widget)
+{
+    if (!widget)
+        return QString();
+    QString title = widget->windowTitle();
+    return title.remove(QLatin1String(modifiedPlaceholder));
+}
+
+QString MdiSubWindow::getCookedWindowTitle(const QWidget *widget)
+{
+    if (!widget)
+        return QString();
+    QString title = widget->windowTitle();
+    return title.replace(QLatin1String(modifiedPlaceholder),
+        widget->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
+QSize MdiSubWindow::sizeHint() const
+{
+    const QMdiArea *area = mdiArea();
+    if (!area)
+        return QSize(600, 300);
+    const QSize size = area->size();
+    return QSize(int(std::lround(size.width() * 0.8)), int(std::lround(size.height() * 0.8)));
+}
+
+void MdiSubWindow::closeEvent(QCloseEvent *event)
+{
+    Q_EMIT aboutToClose(this);
+    QMdiArea *area = mdiArea();
+    const qsizetype windowsBefore = area ? area->subWindowList(QMdiArea::CreationOrder).size() : 0;
+    QPointer<MainWindowBase> mainWindow = owningMainWindow(this);
+    QPointer<CentralTabBar> tabBar = CentralTabBar::getInstance(this);
+
+    QMdiSubWindow::closeEvent(event);
+    // The inner widget may refuse: the tab and a floated window go only when the
+    // close was accepted.
+    if (!event->isAccepted())
+        return;
+    if (tabBar)
+        tabBar->removeMdiSubWindow(this);
+    if (windowsBefore == 1 && mainWindow && mainWindow->isFloated())
+        QTimer::singleShot(0, mainWindow, &QWidget::close);
+}
+
+void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
+{
+    element.setAttribute(QStringLiteral("state"), QString::number(windowState().toInt()));
+    QDomElement geometry = document.createElement(QStringLiteral("Geometry"));
+    geometry.appendChild(
+        document.createTextNode(MainWindowBase::ByteArrayToHexString(saveGeometry())));
+    element.appendChild(geometry);
+
+    const CPlugin *plugin = nullptr;
+    const char *slot = nullptr;
+    getSlotToRecreate(plugin, slot);
+    if (plugin && slot) {
+        QDomElement creator = document.createElement(QStringLiteral("Creator"));
+        creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
+        creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
+        element.appendChild(creator);
+    }
+    saveExtraState(document, element);
+}
+
+void MdiSubWindow::restoreState(const QDomElement &element)
+{
+    bool isNumber = false;
+    const int stored = element.attribute(QStringLiteral("state")).toInt(&isNumber);
+    const Qt::WindowStates state =
+        Qt::WindowStates::fromInt(isNumber ? stored : 0) & knownWindowStates;
+    setWindowState(state);
+    if (!(state & Qt::WindowMaximized)) {
+        const QByteArray geometry = MainWindowBase::HexStringToByteArray(
+            element.firstChildElement(QStringLiteral("Geometry")).text());
+        if (!geometry.isEmpty())
+            restoreGeometry(geometry);
+    }
+    restoreExtraState(element);
+}
+
+void MdiSubWindow::saveExtraState(QDomDocument &, QDomElement &) const
+{
+}
+
+void MdiSubWindow::restoreExtraState(const QDomElement &)
+{
+}
+
+void MdiSubWindow::getSlotToRecreate(const CPlugin *&, const char *&) const
+{
+}
+
+MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiArea *area)
+{
+    const QDomElement creator = element.firstChildElement(QStringLiteral("Creator"));
+    if (creator.isNull())
+        return nullptr;
+    // Layout files travel between people: only a bare library name of our own
+    // installation may be loaded from one.
+    const QString pluginName = creator.attribute(QStringLiteral("plugin"));
+    const QString slot = creator.attribute(QStringLiteral("slot"));
+    if (!Platform::isSafeLibraryName(pluginName) || slot.isEmpty())
+        return nullptr;
+    PluginManager::Handle plugin = PluginManager::getInstance()->loadPlugin(pluginName);
+    if (!plugin)
+        return nullptr;
+    MdiSubWindow *window = nullptr;
+    if (MetaObject::call(plugin.get(), slot, Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window),
+            Q_ARG(QMdiArea *, area))
+        != MetaObject::CallSucceeded)
+        return nullptr;
+    return window;
+}
+
+// ---------------------------------------------------------------------------
+
+CMdiSubWindow::CMdiSubWindow(QMdiArea *area, Model *model)
+    : MdiSubWindow(area, model)
+{
+}
+
+CMdiSubWindow::~CMdiSubWindow() = default;
+
+const Port::XUID &CMdiSubWindow::InterfaceID()
+{
+    static const Port::XUID id(0xA0E5A16AA3CB4AACULL, 0xA113F06EBCC30D0EULL);
+    return id;
+}
+
+CitI::IInterface *CMdiSubWindow::GetInterface(const Port::XUID &interfaceId)
+{
+    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
+        return this;
+    return nullptr;
 }
 
 } // namespace Tarn

@@ -1,5 +1,8 @@
 #include <gui/tarn/RecentFileList.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
 namespace Gui {
 namespace Tarn {
 
@@ -54,6 +57,19 @@ void RecentFileList::clear()
 QStringList RecentFileList::getStringList() const
 {
     return d->files;
+}
+
+void RecentFileList::push_front(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1String("file:///")))
+        return;
+    // File names are case-sensitive here: one file has one absolute, clean path.
+    const QString normalized = QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+    d->files.removeAll(normalized);
+    d->files.prepend(normalized);
+    while (size_t(d->files.size()) > d->capacity)
+        d->files.removeLast();
+    Q_EMIT contentsChanged();
 }
 
 } // namespace Tarn

@@ -1,14 +1,190 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/MainWindow.h>
+
+#include "actions/StandardActionHeaders.inc"
 
 namespace Gui {
 namespace Tarn {
 
-MainWindow::MainWindow(QWidget *parent, Qt::WindowFlags flags)
-    : MainWindowBase(parent, flags)
+namespace {
+
+QList<MainWindow *> &liveStandardWindows()
 {
+    static QList<MainWindow *> windows;
+    return windows;
 }
 
-MainWindow::~MainWindow() = default;
+template<typename Action>
+void addMediator(MainWindow *window)
+{
+    auto *mediator = new ActionMediator(window, new Action(nullptr));
+    window->getActionManager()->addMediator(mediator);
+}
+
+// The window commands whose handlers every main window binds; the others are
+// bound by the documents, docks and views that handle them.
+const QString boundCommands[] = {
+    ViewStatusBarAction::Name(),
+    ViewWindowTabsAction::Name(),
+    ViewRefreshAction::Name(),
+    WindowCloseAction::Name(),
+    WindowCloseOthersAction::Name(),
+    WindowCloseAllAction::Name(),
+    WindowNextAction::Name(),
+    WindowPreviousAction::Name(),
+    WindowMaximizeAction::Name(),
+    WindowMinimizeAllAction::Name(),
+    WindowCascadeAction::Name(),
+    WindowTileAction::Name(),
+    WindowTileHorizontallyAction::Name(),
+    WindowTileVerticallyAction::Name(),
+    WindowFloatAction::Name(),
+    WindowDockAction::Name(),
+    MainWindowCloneAction::Name(),
+    MainWindowExportLayoutAction::Name(),
+    MainWindowImportLayoutAction::Name(),
+    MainWindowDefaultLayoutAction::Name(),
+};
+
+} // namespace
+
+class MainWindowImp
+{
+public:
+    bool flag = false;
+    bool secondFlag = false;
+};
+
+MainWindow::MainWindow(bool flag, QWidget *parent, Qt::WindowFlags flags)
+    : MainWindowBase(parent, flags)
+    , d(std::make_unique<MainWindowImp>())
+{
+    d->flag = flag;
+    liveStandardWindows().append(this);
+}
+
+MainWindow::~MainWindow()
+{
+    liveStandardWindows().removeAll(this);
+}
+
+MainWindow *MainWindow::getInstance(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *mainWindow = qobject_cast<MainWindow *>(const_cast<QWidget *>(w)))
+            return mainWindow;
+    }
+    if (auto *active = qobject_cast<MainWindow *>(QApplication::activeWindow()))
+        return active;
+    if (liveStandardWindows().isEmpty())
+        return nullptr;
+    if (ApplicationBase *application = ApplicationBase::getInstance()) {
+        if (auto *lastActive = qobject_cast<MainWindow *>(application->getLastActiveMainWindow()))
+            return lastActive;
+    }
+    return liveStandardWindows().first();
+}
+
+MainWindow *MainWindow::getFirstInstance()
+{
+    return liveStandardWindows().isEmpty() ? nullptr : liveStandardWindows().first();
+}
+
+QList<MainWindow *> MainWindow::getAllInstances()
+{
+    return liveStandardWindows();
+}
+
+CentralMdiArea *MainWindow::getCentralMdiArea() const
+{
+    auto *central = qobject_cast<CentralWidget *>(centralWidget());
+    return central ? central->getMdiArea() : nullptr;
+}
+
+CentralTabBar *MainWindow::getCentralTabBar() const
+{
+    auto *central = qobject_cast<CentralWidget *>(centralWidget());
+    return central ? central->getTabBar() : nullptr;
+}
+
+bool MainWindow::isSlideOutModeDockWidget(const QDockWidget *dockWidget) const
+{
+    return getDockWidgetManager()->isSlideOutModeDockWidget(dockWidget);
+}
+
+void MainWindow::initializeCentralWidget()
+{
+    setCentralWidget(new CentralWidget(this));
+}
+
+void MainWindow::createActions()
+{
+    MainWindowBase::createActions();
+    addMediator<FileCloseAction>(this);
+    addMediator<FileSaveAction>(this);
+    addMediator<FileSaveAsAction>(this);
+    addMediator<FilePrintAction>(this);
+    addMediator<FilePrintPreviewAction>(this);
+    addMediator<EditUndoAction>(this);
+    addMediator<EditRedoAction>(this);
+    addMediator<EditCutAction>(this);
+    addMediator<EditCopyAction>(this);
+    addMediator<EditPasteAction>(this);
+    addMediator<EditDeleteAction>(this);
+    addMediator<EditSelectAllAction>(this);
+    addMediator<EditUnselectAllAction>(this);
+    addMediator<EditFindAction>(this);
+    addMediator<EditFindNextAction>(this);
+    addMediator<EditFindPreviousAction>(this);
+    addMediator<EditFindReplaceAction>(this);
+    addMediator<EditObjectPropertiesAction>(this);
+    addMediator<ViewShowRelatedTabsAction>(this);
+    addMediator<ViewRestoreDefaultLayoutAction>(this);
+    addMediator<ViewZoomInAction>(this);
+    addMediator<ViewZoomOutAction>(this);
+    addMediator<ViewZoomFullAction>(this);
+    addMediator<ViewZoomToBoxAction>(this);
+    addMediator<ViewZoomToSelectedAction>(this);
+    addMediator<ViewStatusBarAction>(this);
+    addMediator<ViewWindowTabsAction>(this);
+    addMediator<ViewRefreshAction>(this);
+    addMediator<ViewHighlightAction>(this);
+    addMediator<ViewUnhighlightAction>(this);
+    addMediator<ViewUnhighlightAllAction>(this);
+    addMediator<WindowNewAction>(this);
+    addMediator<WindowCloseAction>(this);
+    addMediator<WindowCloseOthersAction>(this);
+    addMediator<WindowCloseAllAction>(this);
+    addMediator<WindowNextAction>(this);
+    addMediator<WindowPreviousAction>(this);
+    addMediator<WindowMaximizeAction>(this);
+    addMediator<WindowMinimizeAllAction>(this);
+    addMediator<WindowCascadeAction>(this);
+    addMediator<WindowTileAction>(this);
+    addMediator<WindowTileHorizontallyAction>(this);
+    addMediator<WindowTileVerticallyAction>(this);
+    addMediator<WindowFloatAction>(this);
+    addMediator<WindowDockAction>(this);
+    addMediator<MainWindowCloneAction>(this);
+    addMediator<MainWindowExportLayoutAction>(this);
+    addMediator<MainWindowImportLayoutAction>(this);
+    addMediator<MainWindowDefaultLayoutAction>(this);
+    // The window commands' handlers are registered here by the commands that
+    // implement them, under the names of their actions.
+}
+
+void MainWindow::connectActions()
+{
+    MainWindowBase::connectActions();
+    ActionManager *actions = getActionManager();
+    for (const QString &name : boundCommands)
+        actions->setMediatorHandler(name, name);
+}
 
 } // namespace Tarn
 } // namespace Gui

@@ -1,36 +1,193 @@
-#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/ActionHandler.h>
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/Application.h>
+#include <gui/tarn/CPlugin.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/DockWidgetManager.h>
+#include <gui/tarn/FifManager.h>
+#include <gui/tarn/FileExitAction.h>
+#include <gui/tarn/FileQuitAction.h>
 #include <gui/tarn/MainWindowBase.h>
+#include <gui/tarn/MessageBox.h>
+#include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/Settings.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtXml/QDomDocument>
 
 namespace Gui {
 namespace Tarn {
 
 namespace {
 
-// The live main windows in construction order.
+const char layoutElementName[] = "layout";
+const char mainWindowElementName[] = "QMainWindow";
+const int mainWindowStateVersion = 0;
+const int hexBytesPerLine = 20;
+// Layout documents come from the settings and from files users exchange; a few
+// megabytes hold thousands of documents.
+const int maximumLayoutBytes = 4 * 1024 * 1024;
+
 QList<MainWindowBase *> &liveMainWindows()
 {
     static QList<MainWindowBase *> windows;
     return windows;
 }
 
+bool anyMainWindowConstructed = false;
+bool confirmOnCloseFlag = false;
+
+/** Replaces the root's element named @p tag by one holding @p text; it goes last. */
+void setRootTextElement(QDomDocument &document, const QString &tag, const QString &text)
+{
+    QDomElement root = document.documentElement();
+    root.removeChild(root.firstChildElement(tag));
+    QDomElement element = document.createElement(tag);
+    element.appendChild(document.createTextNode(text));
+    root.appendChild(element);
+}
+
 } // namespace
 
+/** The private state of MainWindowBase. */
 class MainWindowBaseImp
 {
 public:
+    explicit MainWindowBaseImp(MainWindowBase *window)
+        : mainWindow(window)
+        , fifManager(new FifManager(window))
+        , dockWidgetManager(window)
+    {
+    }
+
+    CentralMdiArea *ownMdiArea() const
+    {
+        auto *central = qobject_cast<CentralWidget *>(mainWindow->centralWidget());
+        return central ? central->getMdiArea() : nullptr;
+    }
+
+    /** The parsed layout document, or a null document when it must be refused. */
+    static QDomDocument parseLayout(const QByteArray &layoutState);
+    void applyLayout(const QDomDocument &document);
+    /** The staged set-up; false when it had to wait for the application. */
+    bool runStagedSetUp();
+    void announceAndConfigure();
+
+    MainWindowBase *const mainWindow;
+    FifManager *const fifManager;
+    ActionManager actionManager;
+    NameGenerator nameGenerator;
+    DockWidgetManager dockWidgetManager;
+    QByteArray defaultLayoutState;
     bool firstShowPending = true;
+    bool closing = false;
+    bool floated = false;
     bool initialized = false;
+    bool setUpDeferred = false;
+    // Set at construction: a later window allocated at the same address must not
+    // pass for the first one.
+    bool firstEverConstructed = false;
 };
+
+QDomDocument MainWindowBaseImp::parseLayout(const QByteArray &layoutState)
+{
+    if (layoutState.isEmpty() || layoutState.size() > maximumLayoutBytes)
+        return QDomDocument();
+    QDomDocument document;
+    if (!document.setContent(layoutState))
+        return QDomDocument();
+    // Well-formed XML of another kind must not be half applied.
+    if (document.documentElement().tagName() != QLatin1String(layoutElementName))
+        return QDomDocument();
+    return document;
+}
+
+void MainWindowBaseImp::applyLayout(const QDomDocument &document)
+{
+    const QByteArray state = MainWindowBase::HexStringToByteArray(
+        document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
+    // State of another Qt version is refused by the toolkit and changes nothing.
+    if (!state.isEmpty())
+        mainWindow->restoreState(state, mainWindowStateVersion);
+    dockWidgetManager.restoreState(document);
+    if (CentralMdiArea *area = ownMdiArea())
+        area->restoreState(document);
+}
+
+bool MainWindowBaseImp::runStagedSetUp()
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    if (application) {
+        if (!application->isInitialized())
+            application->initialize();
+        // Still not ready: we are inside the application's own start-up (its
+        // splash screen runs events). The window's steps need its commands and
+        // settings, so they wait.
+        if (!application->isInitialized()) {
+            if (!setUpDeferred) {
+                setUpDeferred = true;
+                QTimer::singleShot(0, mainWindow, [this] {
+                    setUpDeferred = false;
+                    if (!initialized && runStagedSetUp())
+                        announceAndConfigure();
+                });
+            }
+            return false;
+        }
+        mainWindow->setIconSize(application->getIconSize());
+    }
+    initialized = true;
+    mainWindow->initializeCentralWidget();
+    if (QWidget *central = mainWindow->centralWidget())
+        central->ensurePolished();
+    mainWindow->createActions();
+    mainWindow->connectActions();
+    mainWindow->initializeMenuBar();
+    mainWindow->initializeStatusBar();
+    mainWindow->initializeToolBars();
+    mainWindow->initializeDockWidgets();
+    mainWindow->loadStartupPlugins();
+    return true;
+}
+
+void MainWindowBaseImp::announceAndConfigure()
+{
+    Application *application = Application::getInstance();
+    if (!application)
+        return;
+    application->emitMainWindowInitialized(mainWindow);
+    mainWindow->configure();
+    application->emitMainWindowConfigured(mainWindow);
+    if (!mainWindow->hasLayoutInRegistry() && !defaultLayoutState.isEmpty())
+        mainWindow->setCurrentLayoutState(defaultLayoutState);
+}
+
+// ---------------------------------------------------------------------------
 
 MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
-    , d(std::make_unique<MainWindowBaseImp>())
+    , d(std::make_unique<MainWindowBaseImp>(this))
 {
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
     liveMainWindows().append(this);
+    d->firstEverConstructed = !std::exchange(anyMainWindowConstructed, true);
+
+    if (ApplicationBase *application = ApplicationBase::getInstance()) {
+        connect(this, &MainWindowBase::aboutToShowFirstTime, application,
+            &ApplicationBase::emitShowCommandLineOptions);
+        d->actionManager.setNextActionManager(application->getActionManager());
+        connect(application, &ApplicationBase::iconSizeChanged, this,
+            &MainWindowBase::onIconSizeChanged);
+        setObjectName(application->getNameGenerator()->getNextName(
+            QStringLiteral("MainWindow"), "%d", 0, false));
+    }
 }
 
 MainWindowBase::~MainWindowBase()
@@ -60,23 +217,271 @@ QList<MainWindowBase *> MainWindowBase::getMainWindows()
     return liveMainWindows();
 }
 
+bool MainWindowBase::confirmOnClose()
+{
+    return confirmOnCloseFlag;
+}
+
+void MainWindowBase::setConfirmOnClose(bool confirm)
+{
+    confirmOnCloseFlag = confirm;
+}
+
+QString MainWindowBase::ByteArrayToHexString(const QByteArray &bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    QString text;
+    text.reserve(bytes.size() * 3 + (bytes.size() / hexBytesPerLine + 1) * 4 + 1);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i % hexBytesPerLine == 0)
+            text += QLatin1String("\n   ");
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        text += QLatin1Char(digits[byte >> 4]);
+        text += QLatin1Char(digits[byte & 0xf]);
+        text += QLatin1Char(' ');
+    }
+    text += QLatin1Char('\n');
+    return text;
+}
+
+QByteArray MainWindowBase::HexStringToByteArray(const QString &text)
+{
+    QByteArray bytes;
+    const QStringList parts =
+        text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    bytes.reserve(parts.size());
+    for (const QString &part : parts) {
+        bool isNumber = false;
+        const qulonglong value = part.toULongLong(&isNumber, 16);
+        if (!isNumber)
+            return QByteArray();
+        bytes.append(char(value & 0xff));
+    }
+    return bytes;
+}
+
+bool MainWindowBase::isFirst() const
+{
+    return !liveMainWindows().isEmpty() && liveMainWindows().first() == this;
+}
+
+bool MainWindowBase::isFloated() const
+{
+    return !isFirst() && d->floated;
+}
+
+void MainWindowBase::setFloatedFlag(bool floated)
+{
+    d->floated = floated;
+}
+
+bool MainWindowBase::isClosing() const
+{
+    return d->closing;
+}
+
+void MainWindowBase::setClosingFlag(bool closing)
+{
+    d->closing = closing;
+}
+
 bool MainWindowBase::isInitialized() const
 {
     return d->initialized;
 }
 
+ActionManager *MainWindowBase::getActionManager() const
+{
+    return &d->actionManager;
+}
+
+NameGenerator *MainWindowBase::getNameGenerator() const
+{
+    return &d->nameGenerator;
+}
+
+DockWidgetManager *MainWindowBase::getDockWidgetManager() const
+{
+    return &d->dockWidgetManager;
+}
+
+FifManager *MainWindowBase::getFifManager() const
+{
+    return d->fifManager;
+}
+
+Settings *MainWindowBase::getSettings() const
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    return application ? application->getSettings() : nullptr;
+}
+
+QByteArray MainWindowBase::getCurrentLayoutState() const
+{
+    QDomDocument document;
+    document.appendChild(document.createElement(QLatin1String(layoutElementName)));
+    const QByteArray state = saveState(mainWindowStateVersion);
+    d->dockWidgetManager.saveState(document);
+    // This window's own documents, whichever window is active.
+    if (CentralMdiArea *area = d->ownMdiArea())
+        area->saveState(document);
+    setRootTextElement(document, QLatin1String(mainWindowElementName), ByteArrayToHexString(state));
+    return document.toByteArray();
+}
+
+QString MainWindowBase::getCurrentLayoutStateAsString() const
+{
+    return QString::fromUtf8(getCurrentLayoutState());
+}
+
+bool MainWindowBase::setCurrentLayoutState(const QByteArray &layoutState)
+{
+    const QDomDocument document = MainWindowBaseImp::parseLayout(layoutState);
+    if (document.isNull())
+        return false;
+    d->applyLayout(document);
+    return true;
+}
+
+bool MainWindowBase::setCurrentLayoutState(const QString &layoutState)
+{
+    return setCurrentLayoutState(layoutState.toUtf8());
+}
+
+int MainWindowBase::maximumLayoutStateSize()
+{
+    return maximumLayoutBytes;
+}
+
+QByteArray MainWindowBase::getDefaultLayoutState() const
+{
+    return d->defaultLayoutState;
+}
+
+void MainWindowBase::setDefaultLayoutState(const QByteArray &layoutState)
+{
+    d->defaultLayoutState = layoutState;
+}
+
+bool MainWindowBase::hasDefaultLayout() const
+{
+    return !d->defaultLayoutState.isEmpty();
+}
+
+void MainWindowBase::saveLayoutStateAsDefault()
+{
+    d->defaultLayoutState = getCurrentLayoutState();
+}
+
+void MainWindowBase::restoreLayoutStateFromDefault()
+{
+    setCurrentLayoutState(d->defaultLayoutState);
+}
+
+QByteArray MainWindowBase::getLayoutStateFromWorkspace(const QString &)
+{
+    return QByteArray();
+}
+
+QString MainWindowBase::getLayoutStateKey() const
+{
+    return QLatin1String("Settings/") + objectName() + QLatin1String("LayoutState");
+}
+
+QString MainWindowBase::getGeometryKey() const
+{
+    return QLatin1String("Settings/") + objectName() + QLatin1String("Geometry");
+}
+
+bool MainWindowBase::hasLayoutInRegistry()
+{
+    Settings *settings = getSettings();
+    return settings && settings->getValue(getLayoutStateKey()).isValid();
+}
+
+void MainWindowBase::saveLayoutStateToRegistry()
+{
+    Settings *settings = getSettings();
+    if (!settings)
+        return;
+    Q_EMIT aboutToSaveLayoutToRegistry();
+    settings->setValue(getLayoutStateKey(), getCurrentLayoutState());
+}
+
+void MainWindowBase::restoreLayoutStateFromRegistry()
+{
+    Settings *settings = getSettings();
+    if (!settings)
+        return;
+    const QVariant stored = settings->getValue(getLayoutStateKey());
+    if (stored.typeId() == QMetaType::QByteArray)
+        setCurrentLayoutState(stored.toByteArray());
+}
+
+void MainWindowBase::saveGeometryToRegistry()
+{
+    if (Settings *settings = getSettings())
+        settings->setValue(getGeometryKey(), saveGeometry());
+}
+
+void MainWindowBase::restoreGeometryFromRegistry()
+{
+    Settings *settings = getSettings();
+    if (!settings)
+        return;
+    const QVariant stored = settings->getValue(getGeometryKey());
+    if (stored.typeId() == QMetaType::QByteArray)
+        restoreGeometry(stored.toByteArray());
+}
+
+void MainWindowBase::onIconSizeChanged(QSize iconSize)
+{
+    setIconSize(iconSize);
+}
+
 void MainWindowBase::initialize()
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        if (!application->isInitialized())
-            application->initialize();
+    if (d->initialized)
+        return;
+    d->runStagedSetUp();
+}
+
+void MainWindowBase::configure()
+{
+    const QList<PluginManager::Handle> plugins = PluginManager::getInstance()->getPluginList();
+    for (const PluginManager::Handle &plugin : plugins) {
+        if (plugin)
+            plugin->configure();
     }
-    connectActions();
-    loadStartupPlugins();
-    d->initialized = true;
+}
+
+void MainWindowBase::createActions()
+{
 }
 
 void MainWindowBase::connectActions()
+{
+}
+
+void MainWindowBase::initializeCentralWidget()
+{
+}
+
+void MainWindowBase::initializeMenuBar()
+{
+    menuBar()->setObjectName(QStringLiteral("MenuBar"));
+}
+
+void MainWindowBase::initializeStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+}
+
+void MainWindowBase::initializeToolBars()
+{
+}
+
+void MainWindowBase::initializeDockWidgets()
 {
 }
 
@@ -85,21 +490,71 @@ void MainWindowBase::loadStartupPlugins()
     PluginManager::getInstance()->loadStartupPlugins();
 }
 
+void MainWindowBase::finalize()
+{
+}
+
+QMenu *MainWindowBase::createPopupMenu()
+{
+    return nullptr;
+}
+
 bool MainWindowBase::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish && !d->initialized)
+    if (event->type() == QEvent::Polish && !d->initialized && !d->setUpDeferred) {
         initialize();
+        if (d->initialized)
+            d->announceAndConfigure();
+    }
     return QMainWindow::event(event);
 }
 
 void MainWindowBase::showEvent(QShowEvent *event)
 {
     const bool firstShow = std::exchange(d->firstShowPending, false);
-    if (firstShow)
+    if (firstShow) {
+        if (d->firstEverConstructed) {
+            restoreLayoutStateFromRegistry();
+            restoreGeometryFromRegistry();
+        }
         Q_EMIT aboutToShowFirstTime();
+    }
     QMainWindow::showEvent(event);
     if (firstShow)
         QTimer::singleShot(0, this, &MainWindowBase::justShownFirstTime);
+}
+
+void MainWindowBase::closeEvent(QCloseEvent *event)
+{
+    if (isFirst() && confirmOnClose()) {
+        const QMessageBox::StandardButton answer =
+            MessageBox::question(tr("<qt>Do you really want to exit the application?"),
+                QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+
+    // The exit command closes the whole application from the first window; other
+    // windows close through the quit command.
+    const QString handlerName = isFirst() ? FileExitAction::Name() : FileQuitAction::Name();
+    bool mayClose = true;
+    if (ActionHandler *handler = d->actionManager.getHandler(handlerName))
+        mayClose = handler->doAction();
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+
+    d->dockWidgetManager.setFullWindowModeDockWidget(nullptr);
+    saveGeometryToRegistry();
+    saveLayoutStateToRegistry();
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        d->closing = true;
+        finalize();
+    }
 }
 
 } // namespace Tarn

@@ -7,9 +7,10 @@ namespace Gui::Tarn::Platform {
 
 /**
  * True when @p name can stand as a single file name inside an installation
- * directory: not empty, and without "/", "\\", ".." or NUL. Library names come
- * from host configuration and layout files that users exchange, so a name that
- * could step out of the installation must never reach the loader.
+ * directory: not empty, only ASCII letters, digits, "_", "." and "-", and no "..".
+ * Library names come from host configuration and layout files that users
+ * exchange, so a name that could step out of the installation must never reach
+ * the loader.
  */
 bool isSafeLibraryName(const QString &name);
 

@@ -101,11 +101,16 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
     if (mode == "splash") {
         SplashWatcher watcher;
         application.installEventFilter(&watcher);
-        Gui::Tarn::MainWindow window;
-        window.show();
+        Gui::Tarn::MainWindow window(false);
+        // Polishing builds the window and starts the application; the first show
+        // then ends a program that was asked for help.
+        window.ensurePolished();
         print("splash", watcher.shown ? QStringLiteral("shown") : QStringLiteral("not shown"));
         print("initialized",
             application.isInitialized() ? QStringLiteral("yes") : QStringLiteral("no"));
+        std::fflush(stdout);
+        window.show();
+        print("shown", QStringLiteral("yes"));
         return 0;
     }
     if (mode == "printer") {

@@ -1,4 +1,5 @@
 #include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
@@ -327,8 +328,8 @@ private Q_SLOTS:
 
     void windowActivationTracksTheLastActiveMainWindow()
     {
-        MainWindow first;
-        MainWindow second;
+        MainWindow first(false);
+        MainWindow second(false);
         auto *child = new QWidget(&second);
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(child, &activate);
@@ -339,7 +340,7 @@ private Q_SLOTS:
 
     void lastActiveMainWindowForgetsAClosedWindow()
     {
-        auto *window = new MainWindow;
+        auto *window = new MainWindow(false);
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(window, &activate);
         QCOMPARE(app()->getLastActiveMainWindow(), window);
@@ -349,13 +350,12 @@ private Q_SLOTS:
 
     void focusedContainerBindsItsCommandsLast()
     {
-        MainWindow window;
-        auto *area = new QMdiArea(&window);
-        window.setCentralWidget(area);
-        auto *focusedSub = new RecordingSubWindow;
-        auto *otherSub = new RecordingSubWindow;
-        area->addSubWindow(focusedSub);
-        area->addSubWindow(otherSub);
+        MainWindow window(false);
+        window.ensurePolished();
+        QMdiArea *area = window.getCentralMdiArea();
+        QVERIFY(area);
+        auto *focusedSub = new RecordingSubWindow(area, nullptr);
+        auto *otherSub = new RecordingSubWindow(area, nullptr);
         auto *dock = new RecordingDockWidget(QStringLiteral("Tool"), &window);
         auto *editor = new QWidget;
         focusedSub->setWidget(editor);

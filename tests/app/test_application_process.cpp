@@ -245,18 +245,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("splash");
-        QTest::newRow("plain") << QStringList() << "shown";
-        QTest::newRow("nosplash") << QStringList { "-nosplash" } << "not shown";
-        QTest::newRow("help") << QStringList { "-help" } << "not shown";
+        QTest::addColumn<QString>("windowShown");
+        QTest::newRow("plain") << QStringList() << "shown"
+                               << "yes";
+        QTest::newRow("nosplash") << QStringList { "-nosplash" } << "not shown"
+                                  << "yes";
+        // Asked for help, the program ends just before its first window shows.
+        QTest::newRow("help") << QStringList { "-help" } << "not shown"
+                              << "<missing>";
     }
 
     void splashScreenFollowsTheCommandLine()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, splash);
+        QFETCH(QString, windowShown);
         const Run run = runProbe("splash", arguments);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.value(QStringLiteral("splash")), splash);
+        QCOMPARE(run.value(QStringLiteral("shown")), windowShown);
     }
 };
 

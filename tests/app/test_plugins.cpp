@@ -133,7 +133,7 @@ private Q_SLOTS:
     void loadingAsksThePluginForDockWidgetsOfTheCurrentWindow()
     {
         PluginManager *manager = freshManager();
-        MainWindow window;
+        MainWindow window(false);
         const PluginManager::Handle plugin = manager->loadPlugin(QStringLiteral("libTestPluginA"));
         QVERIFY(plugin);
         QCOMPARE(plugin->property("dockWindow").value<QObject *>(), &window);

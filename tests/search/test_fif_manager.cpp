@@ -65,7 +65,7 @@ private Q_SLOTS:
 
     void linksLeadBackToTheMainWindow()
     {
-        MainWindow window;
+        MainWindow window(false);
         auto *manager = new FifManager(&window);
         QCOMPARE(manager->getMainWindow(), &window);
         QCOMPARE(manager->getActionMapper()->parent(), manager);

@@ -20,6 +20,8 @@ public:
     explicit MessageBox(QWidget *parent = nullptr);
     ~MessageBox() override;
 
+    static QMessageBox::StandardButton question(const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No);
     static QMessageBox::StandardButton critical(
         const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 };

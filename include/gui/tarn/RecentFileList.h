@@ -32,6 +32,13 @@ public:
     size_t size() const;
     void clear();
     QStringList getStringList() const;
+    /**
+     * Puts @p fileName first, as an absolute, cleaned path, dropping an older entry
+     * for the same file and the last entry when the list is full. Names that are
+     * "file:///" addresses are ignored.
+     */
+    void push_front(const QString &fileName);
+    void pushFront(const QString &fileName) { push_front(fileName); }
 
 Q_SIGNALS:
     void contentsChanged();

@@ -1,0 +1,131 @@
+#ifndef GUI_TARN_MODEL_H
+#define GUI_TARN_MODEL_H
+
+#include <gui/tarn/GuiTarnGlobal.h>
+
+#include <QtCore/QObject>
+
+namespace Gui {
+namespace Tarn {
+
+class DataCollector;
+class MdiSubWindow;
+class ModelImp;
+
+/**
+ * An open document: its file name, title and modified state, and the widgets
+ * (views) that show it.
+ *
+ * A model without a file name is titled "Untitled" + its base name + a number
+ * ("UntitledSchematic 1"). When its last view goes, it closes itself, after the
+ * current event; closing the last view of a modified document first asks whether
+ * to save it. Hosts derive their documents from it and override openFile() and
+ * saveFile() to read and write, calling the base:
+ *
+ * @code
+ * bool TextModel::saveFile(const QString &fileName)
+ * {
+ *     if (!writeText(fileName, m_document->toPlainText()))
+ *         return false;
+ *     return Gui::Tarn::Model::saveFile(fileName); // file name, title, not modified
+ * }
+ * @endcode
+ *
+ * The slot names are part of the interface: the save protocol calls
+ * "1onFileSaveAction()" and "1setModified(bool)" by name.
+ */
+class GUI_TARN_EXPORT Model : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isModified READ isModified WRITE setModified)
+    Q_PROPERTY(bool isAutoClose READ isAutoClose WRITE setAutoClose)
+    Q_PROPERTY(QString fileName READ getFileName WRITE setFileName)
+    Q_PROPERTY(QString title READ getTitle WRITE setTitle)
+
+public:
+    /** @p baseName names the kind of document ("Schematic"); empty gives "Model". */
+    explicit Model(QObject *parent, const QString &baseName = QString());
+    ~Model() override;
+
+    /** Whether closing the last view of a modified document asks to save it (on by default). */
+    static bool askSaveOnClose();
+    static void setAskSaveOnClose(bool ask);
+
+    virtual bool isModified() const;
+    virtual QString getFileName() const;
+    /** The file name, or the title while there is none. */
+    virtual QString getNonEmptyFileName() const;
+    /** The explicit title when one is set, else the file's name, else the untitled name. */
+    virtual QString getTitle() const;
+
+    bool isAutoClose() const;
+    void setAutoClose(bool autoClose);
+    bool isClosing() const;
+    /**
+     * Whether @p fileName names this document's file: both made absolute and
+     * cleaned (canonical where the file exists) and compared case-sensitively. An
+     * empty name never matches.
+     */
+    bool hasFileName(const QString &fileName) const;
+
+    int getWidgetCount() const;
+    /** Registers a view of this document; the document closes when the last one goes. */
+    void addWidget(QWidget *widget);
+    void removeWidget(QWidget *widget);
+    QList<QWidget *> getWidgets() const;
+    /** Whether @p widget contains one of the registered views. */
+    bool hasDescendentWidget(QWidget *widget) const;
+    int getMdiSubWindowCount() const;
+    QList<MdiSubWindow *> getMdiSubWindows() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void mdiSubWindowCountChanged();
+    void fileNameChanged(QString newFileName);
+    void titleChanged(QString newTitle);
+    void modificationChanged(bool isModified);
+    void widgetAdded(QWidget *widget, Gui::Tarn::Model *model);
+    void widgetRemoved(QWidget *widget, Gui::Tarn::Model *model);
+    void lastWidgetRemoved(QWidget *widget, Gui::Tarn::Model *model);
+    void modelClosing(Gui::Tarn::Model *model);
+
+public Q_SLOTS:
+    virtual void setFileName(QString fileName);
+    /** An empty title brings back the title of the file name. */
+    virtual void setTitle(QString title);
+    virtual void setModified(bool isModified);
+    /** Answers modified-file and save-as requests. */
+    virtual void onDataRequested(Gui::Tarn::DataCollector &dataCollector);
+    virtual bool openFile(QString fileName);
+    virtual bool saveFile(QString fileName);
+    /** Announces the closing and deletes the document after the current event. */
+    virtual void closeModel();
+    /**
+     * Closes the document, asking first whether to save it when it is modified.
+     * Only No drops the changes; any other answer but Yes keeps the document open.
+     * Returns whether it closed.
+     */
+    virtual bool onFileCloseAction();
+    /** Saves under the file name, or asks for one. True when saved (or nothing to save). */
+    virtual bool onFileSaveAction();
+    /** Saves under a name the user chooses. */
+    virtual bool onFileSaveAsAction();
+
+protected:
+    virtual void onModifiedFileDataRequested(Gui::Tarn::DataCollector &dataCollector);
+    /** Derived documents append their file types (SaveFileAsData) here. */
+    virtual void onSaveFileAsDataRequested(Gui::Tarn::DataCollector &dataCollector);
+    virtual QString createImplicitTitle() const;
+    /** Puts @p fileName at the front of the application's recent file list. */
+    virtual void addFileNameToRecentFileList(const QString &fileName);
+
+private:
+    ModelImp *const d;
+    friend class ModelImp;
+};
+
+} // namespace Tarn
+} // namespace Gui
+
+#endif

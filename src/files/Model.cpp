@@ -1,0 +1,385 @@
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CModel.h>
+#include <gui/tarn/DataCollector.h>
+#include <gui/tarn/FileSaveAsHandler.h>
+#include <gui/tarn/FileSaveHandler.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
+#include <gui/tarn/ModifiedFileData.h>
+#include <gui/tarn/NameGenerator.h>
+#include <gui/tarn/RecentFileList.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QWidget>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+bool askSaveOnCloseFlag = true;
+const int closeDelayMs = 1;
+
+/** The form two names of one file share: absolute, cleaned, canonical when it exists. */
+QString comparableFileName(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+/** The private state of Model. */
+class ModelImp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ModelImp(Model *owner, const QString &baseName)
+        : QObject(owner)
+        , owner(owner)
+        , baseName(baseName.isEmpty() ? QStringLiteral("Model") : baseName)
+    {
+        setObjectName(QStringLiteral("Imp"));
+    }
+
+    /** Takes @p widget out of the list; see Model::removeWidget(). */
+    void remove(QWidget *widget, bool disconnectIt);
+
+    Model *const owner;
+    QList<QWidget *> widgets;
+    QString fileName;
+    const QString baseName;
+    mutable QString implicitTitle;
+    QString explicitTitle;
+    bool modified = false;
+    bool autoClose = true;
+    bool closing = false;
+
+public Q_SLOTS:
+    void onDestroyed(QObject *object)
+    {
+        // The widget is going: only its address is compared.
+        remove(static_cast<QWidget *>(object), false);
+    }
+};
+
+void ModelImp::remove(QWidget *widget, bool disconnectIt)
+{
+    const qsizetype index = widgets.indexOf(widget);
+    if (index >= 0) {
+        widgets.removeAt(index);
+        Q_EMIT owner->mdiSubWindowCountChanged();
+        if (disconnectIt) {
+            disconnect(widget, &QObject::destroyed, this, &ModelImp::onDestroyed);
+            widget->removeEventFilter(owner);
+        }
+        Q_EMIT owner->widgetRemoved(widget, owner);
+    }
+    if (widgets.isEmpty()) {
+        Q_EMIT owner->lastWidgetRemoved(widget, owner);
+        if (autoClose && !closing)
+            QTimer::singleShot(closeDelayMs, owner, [model = owner] {
+                // A view may have been added again in the meantime.
+                if (model->getWidgetCount() == 0 && model->isAutoClose() && !model->isClosing())
+                    model->closeModel();
+            });
+    }
+}
+
+Model::Model(QObject *parent, const QString &baseName)
+    : QObject(parent)
+    , d(new ModelImp(this, baseName))
+{
+    setObjectName(QStringLiteral("Model"));
+}
+
+Model::~Model() = default;
+
+bool Model::askSaveOnClose()
+{
+    return askSaveOnCloseFlag;
+}
+
+void Model::setAskSaveOnClose(bool ask)
+{
+    askSaveOnCloseFlag = ask;
+}
+
+bool Model::isModified() const
+{
+    return d->modified;
+}
+
+QString Model::getFileName() const
+{
+    return d->fileName;
+}
+
+QString Model::getNonEmptyFileName() const
+{
+    const QString fileName = getFileName();
+    return fileName.isEmpty() ? getTitle() : fileName;
+}
+
+QString Model::getTitle() const
+{
+    if (!d->explicitTitle.isEmpty())
+        return d->explicitTitle;
+    if (d->implicitTitle.isEmpty())
+        d->implicitTitle = createImplicitTitle();
+    return d->implicitTitle;
+}
+
+QString Model::createImplicitTitle() const
+{
+    QString base = d->baseName;
+    if (!base.contains(QLatin1String("Untitled")))
+        base.prepend(QLatin1String("Untitled"));
+    if (ApplicationBase *application = ApplicationBase::getInstance())
+        return application->getNameGenerator()->getNextName(base, " %d", 1, true);
+    return base;
+}
+
+bool Model::isAutoClose() const
+{
+    return d->autoClose;
+}
+
+void Model::setAutoClose(bool autoClose)
+{
+    d->autoClose = autoClose;
+}
+
+bool Model::isClosing() const
+{
+    return d->closing;
+}
+
+bool Model::hasFileName(const QString &fileName) const
+{
+    // Untitled documents have no file, and must not all match one another.
+    const QString own = getFileName();
+    if (fileName.isEmpty() || own.isEmpty())
+        return false;
+    return comparableFileName(fileName) == comparableFileName(own);
+}
+
+void Model::setFileName(QString fileName)
+{
+    if (fileName.isEmpty() || fileName == d->fileName)
+        return;
+    d->fileName = fileName;
+    Q_EMIT fileNameChanged(fileName);
+    addFileNameToRecentFileList(fileName);
+    const QString name = QFileInfo(d->fileName).fileName();
+    if (!name.isEmpty() && name != d->implicitTitle) {
+        d->implicitTitle = name;
+        if (d->explicitTitle.isEmpty())
+            Q_EMIT titleChanged(name);
+    }
+}
+
+void Model::setTitle(QString title)
+{
+    const QString before = getTitle();
+    d->explicitTitle = title;
+    const QString after = getTitle();
+    if (after != before)
+        Q_EMIT titleChanged(after);
+}
+
+void Model::setModified(bool isModified)
+{
+    if (d->modified == isModified)
+        return;
+    d->modified = isModified;
+    Q_EMIT modificationChanged(isModified);
+}
+
+bool Model::openFile(QString fileName)
+{
+    setFileName(fileName);
+    return true;
+}
+
+bool Model::saveFile(QString fileName)
+{
+    setFileName(fileName);
+    setModified(false);
+    return true;
+}
+
+void Model::addFileNameToRecentFileList(const QString &fileName)
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    if (RecentFileList *recent = application ? application->getRecentFileList() : nullptr)
+        recent->push_front(fileName);
+}
+
+int Model::getWidgetCount() const
+{
+    return int(d->widgets.size());
+}
+
+void Model::addWidget(QWidget *widget)
+{
+    if (!widget || d->widgets.contains(widget))
+        return;
+    d->widgets.append(widget);
+    connect(widget, &QObject::destroyed, d, &ModelImp::onDestroyed);
+    widget->installEventFilter(this);
+    Q_EMIT widgetAdded(widget, this);
+    if (qobject_cast<MdiSubWindow *>(widget))
+        Q_EMIT mdiSubWindowCountChanged();
+}
+
+void Model::removeWidget(QWidget *widget)
+{
+    d->remove(widget, d->widgets.contains(widget));
+}
+
+QList<QWidget *> Model::getWidgets() const
+{
+    return d->widgets;
+}
+
+bool Model::hasDescendentWidget(QWidget *widget) const
+{
+    if (!widget)
+        return false;
+    for (const QWidget *registered : d->widgets) {
+        if (widget->isAncestorOf(registered))
+            return true;
+    }
+    return false;
+}
+
+int Model::getMdiSubWindowCount() const
+{
+    return int(getMdiSubWindows().size());
+}
+
+QList<MdiSubWindow *> Model::getMdiSubWindows() const
+{
+    QList<MdiSubWindow *> subWindows;
+    for (QWidget *widget : d->widgets) {
+        if (auto *subWindow = qobject_cast<MdiSubWindow *>(widget))
+            subWindows.append(subWindow);
+    }
+    return subWindows;
+}
+
+bool Model::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close && d->autoClose && d->widgets.size() == 1
+        && d->widgets.first() == watched && isModified()) {
+        if (!onFileCloseAction()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Model::closeModel()
+{
+    d->closing = true;
+    Q_EMIT modelClosing(this);
+    d->autoClose = false;
+    deleteLater();
+}
+
+bool Model::onFileCloseAction()
+{
+    if (isModified() && askSaveOnClose()) {
+        switch (ModifiedFileData::getSaveChangesChoice(getNonEmptyFileName())) {
+        case QMessageBox::Yes:
+            if (!onFileSaveAction())
+                return false;
+            break;
+        case QMessageBox::No:
+            setModified(false);
+            break;
+        default:
+            // Cancel, or a box closed without an answer: the changes stay.
+            return false;
+        }
+    }
+    closeModel();
+    return true;
+}
+
+bool Model::onFileSaveAction()
+{
+    if (!isModified())
+        return true;
+    DataCollector types(DataCollector::SaveFileAsDataType);
+    onDataRequested(types);
+    FileSaveHandler save;
+    return save.doAction(this, types.getSaveFileAsDataList(), true) == Saved;
+}
+
+bool Model::onFileSaveAsAction()
+{
+    DataCollector types(DataCollector::SaveFileAsDataType);
+    onDataRequested(types);
+    FileSaveAsHandler saveAs;
+    return saveAs.doAction(this, types.getSaveFileAsDataList(), true) == Saved;
+}
+
+void Model::onDataRequested(DataCollector &dataCollector)
+{
+    if (dataCollector.wantsModifiedFileData())
+        onModifiedFileDataRequested(dataCollector);
+    else if (dataCollector.wantsSaveFileAsData())
+        onSaveFileAsDataRequested(dataCollector);
+}
+
+void Model::onModifiedFileDataRequested(DataCollector &dataCollector)
+{
+    if (!isModified())
+        return;
+    if (!dataCollector.isExiting() && !dataCollector.containsWidgets(d->widgets))
+        return;
+    const QString name = getNonEmptyFileName();
+    if (ModifiedFileData::getIndexUsingObjectAndFileName(
+            this, name, dataCollector.getModifiedFileDataList())
+        < 0)
+        dataCollector.append(ModifiedFileData(this, name));
+}
+
+void Model::onSaveFileAsDataRequested(DataCollector &)
+{
+}
+
+// ---------------------------------------------------------------------------
+
+CModel::CModel(QObject *parent, const QString &baseName)
+    : Model(parent, baseName)
+{
+}
+
+CModel::~CModel() = default;
+
+const Port::XUID &CModel::InterfaceID()
+{
+    static const Port::XUID id(0x5948D24BE41249ACULL, 0xB7D46A0815E0AB8AULL);
+    return id;
+}
+
+CitI::IInterface *CModel::GetInterface(const Port::XUID &interfaceId)
+{
+    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
+        return this;
+    return nullptr;
+}
+
+} // namespace Tarn
+} // namespace Gui
+
+#include "Model.moc"

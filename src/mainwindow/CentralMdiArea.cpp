@@ -1,0 +1,177 @@
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/DelayedActivator.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtXml/QDomDocument>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+const char areaElementName[] = "CentralMdiArea";
+const char subWindowElementName[] = "MdiSubWindow";
+
+enum class TileDirection { SideBySide, Stacked };
+
+void tile(QMdiArea *area, TileDirection direction)
+{
+    const QList<QMdiSubWindow *> subWindows = area->subWindowList(QMdiArea::StackingOrder);
+    if (subWindows.isEmpty())
+        return;
+    if (subWindows.size() == 1) {
+        subWindows.first()->showMaximized();
+        return;
+    }
+    int shown = 0;
+    for (const QMdiSubWindow *subWindow : subWindows) {
+        if (!subWindow->isMinimized())
+            ++shown;
+    }
+    if (shown == 0)
+        return;
+
+    const QSize areaSize = area->viewport()->size();
+    const int width =
+        direction == TileDirection::SideBySide ? areaSize.width() / shown : areaSize.width();
+    const int height =
+        direction == TileDirection::Stacked ? areaSize.height() / shown : areaSize.height();
+    int position = 0;
+    // From the top of the stacking order down.
+    for (auto it = subWindows.crbegin(); it != subWindows.crend(); ++it) {
+        QMdiSubWindow *subWindow = *it;
+        if (subWindow->isMinimized())
+            continue;
+        if (subWindow->isMaximized())
+            subWindow->showNormal();
+        const QPoint topLeft =
+            direction == TileDirection::SideBySide ? QPoint(position, 0) : QPoint(0, position);
+        subWindow->setGeometry(QRect(topLeft, QSize(width, height)));
+        position += direction == TileDirection::SideBySide ? width : height;
+    }
+}
+
+} // namespace
+
+CentralMdiArea::CentralMdiArea(QWidget *parent, const char *name)
+    : QMdiArea(parent)
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("MdiArea"));
+}
+
+CentralMdiArea::~CentralMdiArea() = default;
+
+CentralMdiArea *CentralMdiArea::getInstance(const QWidget *widget)
+{
+    MainWindow *mainWindow = MainWindow::getInstance(widget);
+    return mainWindow ? mainWindow->getCentralMdiArea() : nullptr;
+}
+
+int CentralMdiArea::getSubWindowCount() const
+{
+    return subWindowList().size();
+}
+
+void CentralMdiArea::setActiveSubWindowAndShowNonMinimized(
+    QMdiArea *area, QMdiSubWindow *subWindow, int delayMs)
+{
+    if (delayMs >= 0) {
+        auto *activator = new DelayedActivator(area, subWindow);
+        QTimer::singleShot(delayMs, activator, &DelayedActivator::onTimer);
+        return;
+    }
+    if (!area || !subWindow || subWindow->mdiArea() != area)
+        return;
+    const QMdiSubWindow *previous = area->activeSubWindow();
+    const bool previousWasMaximized = previous && previous->isMaximized();
+    area->setActiveSubWindow(subWindow);
+    if (previousWasMaximized)
+        return; // the toolkit keeps the new one maximized
+    bool anyShownNormal = false;
+    bool anyMaximized = false;
+    for (const QMdiSubWindow *other : area->subWindowList()) {
+        anyMaximized = anyMaximized || other->isMaximized();
+        anyShownNormal = anyShownNormal || !other->isMinimized();
+    }
+    if (anyShownNormal && !anyMaximized)
+        subWindow->showNormal();
+    else
+        subWindow->showMaximized();
+}
+
+void CentralMdiArea::setActiveSubWindowAndShowNonMinimized(QMdiSubWindow *subWindow, int delayMs)
+{
+    setActiveSubWindowAndShowNonMinimized(this, subWindow, delayMs);
+}
+
+void CentralMdiArea::tileSubWindowsVertically()
+{
+    tile(this, TileDirection::SideBySide);
+}
+
+void CentralMdiArea::tileSubWindowsHorizontally()
+{
+    tile(this, TileDirection::Stacked);
+}
+
+void CentralMdiArea::saveState(QDomDocument &document) const
+{
+    QDomElement root = document.documentElement();
+    if (root.isNull())
+        return;
+    root.removeChild(root.firstChildElement(QLatin1String(areaElementName)));
+    QDomElement areaElement = document.createElement(QLatin1String(areaElementName));
+    root.appendChild(areaElement);
+    for (QMdiSubWindow *subWindow : subWindowList(QMdiArea::CreationOrder)) {
+        auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow);
+        if (!mdiSubWindow)
+            continue;
+        QDomElement element = document.createElement(QLatin1String(subWindowElementName));
+        element.setAttribute(QStringLiteral("name"), mdiSubWindow->objectName());
+        areaElement.appendChild(element);
+        mdiSubWindow->saveState(document, element);
+    }
+}
+
+void CentralMdiArea::restoreState(const QDomDocument &document)
+{
+    const QDomElement areaElement =
+        document.documentElement().firstChildElement(QLatin1String(areaElementName));
+    if (areaElement.isNull())
+        return;
+
+    QHash<QString, MdiSubWindow *> existing;
+    for (QMdiSubWindow *subWindow : subWindowList(QMdiArea::CreationOrder)) {
+        auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow);
+        if (mdiSubWindow && !mdiSubWindow->objectName().isEmpty())
+            existing.insert(mdiSubWindow->objectName(), mdiSubWindow);
+    }
+
+    QSet<QString> applied;
+    for (QDomElement element = areaElement.firstChildElement(QLatin1String(subWindowElementName));
+         !element.isNull();
+         element = element.nextSiblingElement(QLatin1String(subWindowElementName))) {
+        const QString name = element.attribute(QStringLiteral("name"));
+        if (!name.isEmpty()) {
+            if (applied.contains(name))
+                continue;
+            applied.insert(name);
+        }
+        MdiSubWindow *subWindow = name.isEmpty() ? nullptr : existing.value(name);
+        if (!subWindow) {
+            subWindow = MdiSubWindow::recreateMdiWindow(element, this);
+            if (!subWindow)
+                continue;
+            if (!name.isEmpty() && subWindow->objectName().isEmpty())
+                subWindow->setObjectName(name);
+        }
+        subWindow->restoreState(element);
+    }
+}
+
+} // namespace Tarn
+} // namespace Gui

@@ -1,0 +1,438 @@
+#include <gui/tarn/ActionHandler.h>
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/MetaObject.h>
+#include <gui/tarn/WindowCloseAction.h>
+#include <gui/tarn/WindowCloseOthersAction.h>
+#include <gui/tarn/WindowDockAction.h>
+#include <gui/tarn/WindowFloatAction.h>
+
+#include "CentralTabBarImp.h"
+
+#include <QtCore/QTimer>
+#include <QtCore/QTimerEvent>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMenu>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+const int flashIntervalMs = 500;
+const int deferredCallDelayMs = 1;
+
+MainWindowBase *owningMainWindow(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *mainWindow = qobject_cast<MainWindowBase *>(const_cast<QWidget *>(w)))
+            return mainWindow;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CentralTabBarImp::CentralTabBarImp(CentralTabBar *bar, QMdiArea *area)
+    : QObject(bar)
+    , tabBar(bar)
+    , mdiArea(area)
+    , style(std::make_unique<CentralTabBarStyle>(bar))
+{
+    setObjectName(QStringLiteral("Imp"));
+}
+
+CentralTabBarImp::~CentralTabBarImp() = default;
+
+CentralTabData CentralTabBarImp::tabData(int index) const
+{
+    return tabBar->tabData(index).value<CentralTabData>();
+}
+
+void CentralTabBarImp::setTabData(int index, const CentralTabData &data)
+{
+    tabBar->setTabData(index, QVariant::fromValue(data));
+}
+
+void CentralTabBarImp::updateTab(int index)
+{
+    const QMdiSubWindow *subWindow = tabData(index).subWindow;
+    if (!subWindow)
+        return;
+    tabBar->setTabText(index, MdiSubWindow::getCookedWindowTitle(subWindow));
+    tabBar->setTabIcon(index, subWindow->windowIcon());
+}
+
+void CentralTabBarImp::removeTabAt(int index)
+{
+    // The mirror changes first: removing the tab announces the new current tab,
+    // whose handler reads it.
+    tabObjects.removeAt(index);
+    tabBar->removeTab(index);
+    if (tabBar->count() == 0 && !tabBar->isHidden())
+        tabBar->hide();
+}
+
+void CentralTabBarImp::onObjectsAdded()
+{
+    const QSet<QObject *> objects = std::exchange(objectsToAdd, {});
+    for (QObject *object : objects) {
+        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(object))
+            tabBar->addMdiSubWindow(subWindow);
+    }
+}
+
+void CentralTabBarImp::onMdiSubWindowAboutToClose(MdiSubWindow *msw)
+{
+    tabBar->removeMdiSubWindow(msw);
+}
+
+void CentralTabBarImp::onCurrentChanged(int index)
+{
+    if (!mdiArea || mdiArea->subWindowList().isEmpty() || index < 0)
+        return;
+    if (QMdiSubWindow *subWindow = tabData(index).subWindow)
+        mdiArea->setActiveSubWindow(subWindow);
+}
+
+void CentralTabBarImp::onTabMoved(int from, int to)
+{
+    tabObjects.move(from, to);
+}
+
+void CentralTabBarImp::onSubWindowDestroyed(QObject *object)
+{
+    // A sub-window destroyed without being closed must not leave a dangling tab.
+    const int index = tabObjects.indexOf(object);
+    if (index >= 0)
+        removeTabAt(index);
+}
+
+void CentralTabBarImp::scheduleProcessing()
+{
+    if (processingScheduled || objectSlotNames.isEmpty() || !tabBar->isVisible())
+        return;
+    processingScheduled = true;
+    QTimer::singleShot(deferredCallDelayMs, this, &CentralTabBarImp::processObjectSlotNames);
+}
+
+void CentralTabBarImp::processObjectSlotNames()
+{
+    processingScheduled = false;
+    const auto calls = std::exchange(objectSlotNames, {});
+    for (const auto &call : calls) {
+        if (call.first)
+            MetaObject::call(call.first, QString::fromLatin1(call.second));
+    }
+}
+
+void CentralTabBarImp::blinkStep()
+{
+    blinkPhase = !blinkPhase;
+    const bool phaseOn = blinkPhase;
+    bool stillFlashing = false;
+    if (phaseOn) {
+        for (int i = 0; i < tabBar->count(); ++i) {
+            CentralTabData data = tabData(i);
+            if (data.flashCount == 0)
+                continue;
+            if (data.flashCount != 1) {
+                --data.flashCount;
+                setTabData(i, data);
+                stillFlashing = true;
+            } else {
+                tabBar->setTabFlashCount(data.subWindow, 0, data.highlightAfterFlashing);
+            }
+        }
+    }
+    tabBar->update();
+    if (!phaseOn && flashTimerId > 0) {
+        for (int i = 0; i < tabBar->count() && !stillFlashing; ++i)
+            stillFlashing = tabData(i).flashCount != 0;
+        if (!stillFlashing) {
+            tabBar->killTimer(flashTimerId);
+            flashTimerId = -1;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CentralTabBar::CentralTabBar(CentralWidget *centralWidget, const char *name)
+    : QTabBar(centralWidget)
+    , d(new CentralTabBarImp(this, centralWidget ? centralWidget->getMdiArea() : nullptr))
+{
+    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TabBar"));
+    hide();
+    setShape(QTabBar::RoundedSouth);
+    setTabsClosable(true);
+    setSelectionBehaviorOnRemove(QTabBar::SelectPreviousTab);
+    setMovable(true);
+    connect(this, &QTabBar::tabCloseRequested, this, &CentralTabBar::onTabCloseRequested);
+    connect(this, &QTabBar::currentChanged, d, &CentralTabBarImp::onCurrentChanged);
+    connect(this, &QTabBar::tabMoved, d, &CentralTabBarImp::onTabMoved);
+    setStyle(d->style.get());
+}
+
+CentralTabBar::~CentralTabBar()
+{
+    // The style dies with the private object; nothing may draw with it after that.
+    setStyle(nullptr);
+}
+
+CentralTabBar *CentralTabBar::getInstance(const QWidget *widget)
+{
+    MainWindow *mainWindow = MainWindow::getInstance(widget);
+    return mainWindow ? mainWindow->getCentralTabBar() : nullptr;
+}
+
+int CentralTabBar::addMdiSubWindow(QMdiSubWindow *subWindow)
+{
+    auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow);
+    if (!mdiSubWindow || getMdiSubWindowIndex(subWindow) >= 0)
+        return -1;
+    const bool wasHidden = isHidden();
+
+    int index = -1;
+    {
+        const QSignalBlocker blocker(this);
+        d->tabObjects.append(subWindow);
+        index = addTab(subWindow->windowIcon(), MdiSubWindow::getCookedWindowTitle(subWindow));
+        const QString toolTip = mdiSubWindow->getTabToolTip();
+        if (!toolTip.isEmpty())
+            setTabToolTip(index, toolTip);
+        CentralTabData data;
+        data.subWindow = subWindow;
+        d->setTabData(index, data);
+        connect(subWindow, &QObject::destroyed, d, &CentralTabBarImp::onSubWindowDestroyed);
+        subWindow->installEventFilter(this);
+        if (count() == 1)
+            subWindow->showMaximized();
+        setCurrentIndex(index);
+    }
+    Q_EMIT tabAdded(subWindow);
+    Q_EMIT currentChanged(index);
+    if (wasHidden && d->showPolicy == ShowWhenTabs)
+        show();
+    return index;
+}
+
+void CentralTabBar::removeMdiSubWindow(QMdiSubWindow *subWindow)
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    if (index < 0)
+        return;
+    disconnect(subWindow, &QObject::destroyed, d, &CentralTabBarImp::onSubWindowDestroyed);
+    subWindow->removeEventFilter(this);
+    d->removeTabAt(index);
+}
+
+int CentralTabBar::getMdiSubWindowIndex(const QMdiSubWindow *subWindow) const
+{
+    return subWindow ? d->tabObjects.indexOf(subWindow) : -1;
+}
+
+QMdiSubWindow *CentralTabBar::getMdiSubWindow(int index) const
+{
+    return d->tabData(index).subWindow;
+}
+
+CentralTabBar::ShowPolicy CentralTabBar::getShowPolicy() const
+{
+    return d->showPolicy;
+}
+
+void CentralTabBar::setShowPolicy(ShowPolicy policy)
+{
+    d->showPolicy = policy;
+    if (policy == ShowWhenTabs && count() > 0 && isHidden())
+        show();
+    else if (policy == ShowNever && !isHidden())
+        hide();
+}
+
+void CentralTabBar::setTabFlashing(const QMdiSubWindow *subWindow, bool flashing)
+{
+    setTabFlashCount(subWindow, flashing ? -1 : 0, false);
+}
+
+void CentralTabBar::setTabFlashCount(
+    const QMdiSubWindow *subWindow, int count, bool highlightAfterFlashing)
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    if (index >= 0) {
+        CentralTabData data = d->tabData(index);
+        data.flashCount = count;
+        data.highlightAfterFlashing = highlightAfterFlashing;
+        d->setTabData(index, data);
+        if (count == 0)
+            setTabHighlighted(subWindow, highlightAfterFlashing);
+    }
+
+    bool anyFlashing = false;
+    for (int i = 0; i < this->count() && !anyFlashing; ++i)
+        anyFlashing = d->tabData(i).flashCount != 0;
+    if (anyFlashing) {
+        if (d->flashTimerId <= 0)
+            d->flashTimerId = startTimer(flashIntervalMs);
+    } else {
+        if (d->flashTimerId > 0)
+            killTimer(d->flashTimerId);
+        d->flashTimerId = 0;
+        d->blinkStep();
+    }
+}
+
+bool CentralTabBar::isTabFlashing(const QMdiSubWindow *subWindow) const
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    return index >= 0 && d->tabData(index).flashCount != 0;
+}
+
+void CentralTabBar::setTabHighlighted(const QMdiSubWindow *subWindow, bool highlighted)
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    if (index < 0)
+        return;
+    CentralTabData data = d->tabData(index);
+    if (data.highlighted == highlighted)
+        return;
+    data.highlighted = highlighted;
+    if (highlighted)
+        data.flashCount = 0;
+    d->setTabData(index, data);
+    update();
+}
+
+bool CentralTabBar::isTabHighlighted(const QMdiSubWindow *subWindow) const
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    return index >= 0 && d->tabData(index).highlighted;
+}
+
+void CentralTabBar::setTabNormal(const QMdiSubWindow *subWindow)
+{
+    const int index = getMdiSubWindowIndex(subWindow);
+    if (index < 0)
+        return;
+    CentralTabData data = d->tabData(index);
+    if (!data.highlighted && data.flashCount == 0)
+        return;
+    data.highlighted = false;
+    data.flashCount = 0;
+    data.highlightAfterFlashing = false;
+    d->setTabData(index, data);
+    update();
+}
+
+bool CentralTabBar::isBlinkPhaseOn() const
+{
+    return d->blinkPhase;
+}
+
+void CentralTabBar::notifyWhenVisible(QObject *receiver, const char *slot)
+{
+    if (!receiver || !slot || !*slot)
+        return;
+    d->objectSlotNames.append({ receiver, QByteArray(slot) });
+    d->scheduleProcessing();
+}
+
+void CentralTabBar::onMdiSubWindowActivated(QMdiSubWindow *mdiSubWindow)
+{
+    if (!mdiSubWindow)
+        return;
+    int index = getMdiSubWindowIndex(mdiSubWindow);
+    if (index < 0)
+        index = addMdiSubWindow(mdiSubWindow);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+void CentralTabBar::onTabCloseRequested(int index)
+{
+    // The tab goes once the document has agreed to close.
+    if (QMdiSubWindow *subWindow = getMdiSubWindow(index))
+        subWindow->close();
+}
+
+bool CentralTabBar::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+    case QEvent::ModifiedChange: {
+        const int index = d->tabObjects.indexOf(watched);
+        if (index >= 0)
+            d->updateTab(index);
+        break;
+    }
+    default:
+        break;
+    }
+    return QTabBar::eventFilter(watched, event);
+}
+
+void CentralTabBar::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == d->flashTimerId && d->flashTimerId > 0) {
+        d->blinkStep();
+        return;
+    }
+    QTabBar::timerEvent(event);
+}
+
+void CentralTabBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int index = tabAt(event->pos());
+    MainWindowBase *mainWindow = owningMainWindow(this);
+    if (index < 0 || !mainWindow || !mainWindow->getActionManager())
+        return;
+    setCurrentIndex(index);
+
+    ActionManager *actions = mainWindow->getActionManager();
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("TabContextMenu"));
+    auto actionOf = [actions](const QString &name) -> QAction * {
+        if (ActionMediator *mediator = actions->getMediator(name))
+            return mediator->getAction();
+        return actions->getAction(name);
+    };
+    if (QAction *close = actionOf(WindowCloseAction::Name())) {
+        close->setEnabled(count() >= 1);
+        menu->addAction(close);
+    }
+    if (QAction *closeOthers = actionOf(WindowCloseOthersAction::Name())) {
+        closeOthers->setEnabled(count() >= 2);
+        menu->addAction(closeOthers);
+    }
+    const QString floatOrDock = mainWindow->isFloated() && !mainWindow->isFirst()
+        ? WindowDockAction::Name()
+        : WindowFloatAction::Name();
+    if (QAction *action = actionOf(floatOrDock)) {
+        if (ActionHandler *handler = actions->getHandler(floatOrDock))
+            handler->updateAction(action);
+        menu->addAction(action);
+    }
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->popup(event->globalPos());
+}
+
+void CentralTabBar::showEvent(QShowEvent *event)
+{
+    QTabBar::showEvent(event);
+    d->scheduleProcessing();
+}
+
+} // namespace Tarn
+} // namespace Gui

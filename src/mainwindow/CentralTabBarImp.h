@@ -1,0 +1,63 @@
+#ifndef GUI_TARN_CENTRALTABBARIMP_H
+#define GUI_TARN_CENTRALTABBARIMP_H
+
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/CentralTabBarStyle.h>
+#include <gui/tarn/CentralTabData.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+#include <memory>
+
+class QMdiArea;
+
+namespace Gui {
+namespace Tarn {
+
+class MdiSubWindow;
+
+/** The private state of CentralTabBar. */
+class CentralTabBarImp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CentralTabBarImp(CentralTabBar *tabBar, QMdiArea *mdiArea);
+    ~CentralTabBarImp() override;
+
+    CentralTabData tabData(int index) const;
+    void setTabData(int index, const CentralTabData &data);
+    void blinkStep();
+    void scheduleProcessing();
+    void removeTabAt(int index);
+    /** Brings the tab's text, icon and tool tip up to date with its sub-window. */
+    void updateTab(int index);
+
+    CentralTabBar *const tabBar;
+    QPointer<QMdiArea> mdiArea;
+    QSet<QObject *> objectsToAdd;
+    QList<QPair<QPointer<QObject>, QByteArray>> objectSlotNames;
+    std::unique_ptr<CentralTabBarStyle> style;
+    CentralTabBar::ShowPolicy showPolicy = CentralTabBar::ShowWhenTabs;
+    int flashTimerId = 0;
+    bool blinkPhase = false;
+    bool processingScheduled = false;
+    // The sub-window of each tab, in tab order. Looking a sub-window up here is a
+    // scan of plain pointers, cheap even for a thousand documents.
+    QList<const QObject *> tabObjects;
+
+public Q_SLOTS:
+    void onObjectsAdded();
+    void onMdiSubWindowAboutToClose(Gui::Tarn::MdiSubWindow *msw);
+    void onCurrentChanged(int index);
+    void processObjectSlotNames();
+    void onTabMoved(int from, int to);
+    void onSubWindowDestroyed(QObject *object);
+};
+
+} // namespace Tarn
+} // namespace Gui
+
+#endif
