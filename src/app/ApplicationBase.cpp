@@ -15,7 +15,6 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/Port_MsgDispatcher.h>
 #include <gui/tarn/port/Port_MsgManData.h>
-#include <gui/tarn/port/QuarvaPath.h>
 #include <gui/tarn/port/Version.h>
 
 #include "ApplicationBaseImp.h"
@@ -189,10 +188,7 @@ bool ApplicationBase::isGuiThread()
 
 void ApplicationBase::setLibraryPathForQtPlugins()
 {
-    QStringList paths;
-    const QString platform = Port_Env::GetPlatformPath();
-    for (const QString &root : Port::QuarvaPath::GetInstance())
-        paths.append(root + QLatin1String("/lib/") + platform + QLatin1String("/qtplugins"));
+    QStringList paths = Port_Env::GetQtPluginFolders();
     // In front of the toolkit's own paths, not instead of them: those hold the
     // system's image formats, icon engines and platform themes.
     for (const QString &path : QCoreApplication::libraryPaths()) {
