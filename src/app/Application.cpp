@@ -2,31 +2,30 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 
+#include "ApplicationBaseImp.h"
+
 namespace Gui {
 namespace Tarn {
-
-namespace {
-
-Application *firstApplication = nullptr;
-
-} // namespace
 
 Application::Application(int &argc, char **argv)
     : ApplicationBase(argc, argv)
 {
-    if (!firstApplication)
-        firstApplication = this;
+    ApplicationProcessState &process = *ApplicationProcessState::get();
+    if (!process.application)
+        process.application = this;
 }
 
 Application::~Application()
 {
-    if (firstApplication == this)
-        firstApplication = nullptr;
+    ApplicationProcessState *process = ApplicationProcessState::get();
+    if (process && process->application == this)
+        process->application = nullptr;
 }
 
 Application *Application::getInstance()
 {
-    return firstApplication;
+    const ApplicationProcessState *process = ApplicationProcessState::get();
+    return process ? process->application : nullptr;
 }
 
 void Application::emitMainWindowCloned(MainWindowCloneParameters &cloneWindowParameters)

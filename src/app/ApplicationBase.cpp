@@ -1,7 +1,6 @@
 #include <gui/tarn/AboutDialog.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
-#include <gui/tarn/Debug.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/FatalErrorMsgHandler.h>
 #include <gui/tarn/FileSupervisor.h>
@@ -9,7 +8,6 @@
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
-#include <gui/tarn/MessageBox.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/WindowsXPStyle.h>
@@ -17,7 +15,6 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/Port_MsgDispatcher.h>
 #include <gui/tarn/port/Port_MsgManData.h>
-#include <gui/tarn/port/QuarvaPath.h>
 #include <gui/tarn/port/Version.h>
 
 #include "ApplicationBaseImp.h"
@@ -28,7 +25,6 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
-#include <QtGui/QCursor>
 #include <QtPrintSupport/QPrinterInfo>
 
 #include <cstdio>
@@ -40,41 +36,9 @@ namespace Tarn {
 namespace {
 
 const char moduleName[] = "GuiUtilities";
-const int maximumContainedExceptions = 5;
 const int defaultFixedFontSize = 10;
 const int maximumFixedFontSize = 200;
 const int idleDelayAfterFirstShowMs = 200;
-const char supportAddress[] = "https://support.quarva.example/answers";
-
-// Process-wide state, shared by all application objects.
-ApplicationBase *applicationInstance = nullptr;
-bool showSplash = true;
-bool fontOptionGiven = false;
-QByteArray fontOptionValue;
-QString helpFileName;
-QString fixedFontFamily;
-int fixedFontSize = 0;
-int caughtExceptionCount = 0;
-QPointer<QWidget> lastFocusedContainer;
-
-QString recoveryText()
-{
-    static const QString text = QCoreApplication::translate("Gui::Tarn::ApplicationBase",
-        "A Quarva Application has encountered an unexpected error. It is recommended that you save any "
-        "unsaved work in the event that this condition persists. For further assistance, please consult "
-        "the Answers Database and other online resources at %1.")
-                                    .arg(QLatin1String(supportAddress));
-    return text;
-}
-
-QString terminationText()
-{
-    static const QString text = QCoreApplication::translate("Gui::Tarn::ApplicationBase",
-        "A Quarva Application has encountered an unexpected error and will now terminate. For further "
-        "assistance, please consult the Answers Database and other online resources at %1.")
-                                    .arg(QLatin1String(supportAddress));
-    return text;
-}
 
 QString illegalOperationText()
 {
@@ -94,83 +58,12 @@ T *nearestAncestor(QWidget *widget)
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-
-ApplicationBaseImp::ApplicationBaseImp(ApplicationBase *app)
-    : application(app)
-    , settings(Settings::UnnamedStore {})
-{
-    idleStepper.setObjectName(QStringLiteral("IdleStepper"));
-    scanCommandLine();
-}
-
-ApplicationBaseImp::~ApplicationBaseImp() = default;
-
-void ApplicationBaseImp::scanCommandLine()
-{
-    const int count = ArgumentStore::count();
-    char **arguments = ArgumentStore::vector();
-    for (int i = 0; i < count; ++i) {
-        const QByteArray argument(arguments[i]);
-        if (argument.contains("nosplash")) {
-            showSplash = false;
-        } else if (argument.contains("intstyle")) {
-            showSplash = false;
-        } else if (argument == "-fn" || argument == "-font") {
-            fontOptionGiven = true;
-            if (i + 1 < count)
-                fontOptionValue = QByteArray(arguments[i + 1]);
-        }
-    }
-}
-
-void ApplicationBaseImp::containException(const QString &detail)
-{
-    ++caughtExceptionCount;
-    const bool terminate = caughtExceptionCount > maximumContainedExceptions;
-    const QString text = (terminate ? terminationText() : recoveryText())
-        + (detail.isEmpty() ? QString() : QLatin1Char('\n') + detail);
-
-    if (crashBoxOpen) {
-        // The same fault often repeats while the box is up; one box at a time.
-        Debug::trace("%s", qPrintable(text));
-        terminationRequested = terminationRequested || terminate;
-        return;
-    }
-
-    if (QGuiApplication::overrideCursor())
-        QGuiApplication::changeOverrideCursor(QCursor(Qt::ArrowCursor));
-    crashBoxOpen = true;
-    MessageBox::critical(text, QMessageBox::Ok);
-    crashBoxOpen = false;
-
-    terminationRequested = terminationRequested || terminate;
-    if (terminationRequested)
-        QCoreApplication::exit(1);
-}
-
-void ApplicationBaseImp::runIdleStep(quint64 pass, int count)
-{
-    if (pass != idlePass)
-        return;
-    if (!application->onIdle(count))
-        return;
-    eventDispatchedSinceIdleStep = false;
-    QTimer::singleShot(0, &idleStepper, [this, pass, count] {
-        // Pending work of the user (input, repaints, timers) comes first.
-        if (eventDispatchedSinceIdleStep)
-            return;
-        runIdleStep(pass, count + 1);
-    });
-}
-
-// ---------------------------------------------------------------------------
-
 ApplicationBase::ApplicationBase(int &argc, char **argv)
     : QApplication(ArgumentStore::count(argc, argv), ArgumentStore::vector(argc, argv))
 {
-    if (!applicationInstance)
-        applicationInstance = this;
+    ApplicationProcessState &process = *ApplicationProcessState::get();
+    if (!process.applicationBase)
+        process.applicationBase = this;
     setObjectName(QStringLiteral("Application"));
     setLibraryPathForQtPlugins();
 
@@ -189,13 +82,15 @@ ApplicationBase::ApplicationBase(int &argc, char **argv)
 
 ApplicationBase::~ApplicationBase()
 {
-    if (applicationInstance == this)
-        applicationInstance = nullptr;
+    ApplicationProcessState *process = ApplicationProcessState::get();
+    if (process && process->applicationBase == this)
+        process->applicationBase = nullptr;
 }
 
 ApplicationBase *ApplicationBase::getInstance()
 {
-    return applicationInstance;
+    const ApplicationProcessState *process = ApplicationProcessState::get();
+    return process ? process->applicationBase : nullptr;
 }
 
 QString ApplicationBase::getApplicationName()
@@ -225,17 +120,18 @@ QSize ApplicationBase::getLargeIconSize()
 
 QFont ApplicationBase::getFixedWidthFont()
 {
-    if (fixedFontFamily.isNull()) {
+    ApplicationProcessState &process = *ApplicationProcessState::get();
+    if (process.fixedFontFamily.isNull()) {
         const QString family = Port_Env::GetEnv("QRV_GUI_FIXEDWIDTHFONTFAMILYNAME");
-        fixedFontFamily = family.isEmpty() ? QStringLiteral("Courier New") : family;
+        process.fixedFontFamily = family.isEmpty() ? QStringLiteral("Courier New") : family;
     }
-    if (fixedFontSize < 1) {
+    if (process.fixedFontSize < 1) {
         bool isNumber = false;
         const int size = Port_Env::GetEnv("QRV_GUI_FIXEDWIDTHFONTSIZE").trimmed().toInt(&isNumber);
-        fixedFontSize =
+        process.fixedFontSize =
             (isNumber && size > 0) ? qMin(size, maximumFixedFontSize) : defaultFixedFontSize;
     }
-    QFont font(fixedFontFamily, fixedFontSize);
+    QFont font(process.fixedFontFamily, process.fixedFontSize);
     font.setStyleHint(QFont::TypeWriter);
     return font;
 }
@@ -271,17 +167,17 @@ QPageSize::PageSizeId ApplicationBase::getPrinterPageSize(const char *name)
 
 void ApplicationBase::setHelpFileName(const QString &fileName)
 {
-    helpFileName = fileName;
+    ApplicationProcessState::get()->helpFileName = fileName;
 }
 
 QString ApplicationBase::getHelpFileName()
 {
-    return helpFileName;
+    return ApplicationProcessState::get()->helpFileName;
 }
 
 bool ApplicationBase::isShowSplashScreen()
 {
-    return showSplash;
+    return ApplicationProcessState::get()->showSplash;
 }
 
 bool ApplicationBase::isGuiThread()
@@ -292,10 +188,7 @@ bool ApplicationBase::isGuiThread()
 
 void ApplicationBase::setLibraryPathForQtPlugins()
 {
-    QStringList paths;
-    const QString platform = Port_Env::GetPlatformPath();
-    for (const QString &root : Port::QuarvaPath::GetInstance())
-        paths.append(root + QLatin1String("/lib/") + platform + QLatin1String("/qtplugins"));
+    QStringList paths = Port_Env::GetQtPluginFolders();
     // In front of the toolkit's own paths, not instead of them: those hold the
     // system's image formats, icon engines and platform themes.
     for (const QString &path : QCoreApplication::libraryPaths()) {
@@ -404,7 +297,7 @@ void ApplicationBase::setExitingFlag(bool exiting)
 
 bool ApplicationBase::isInitialized() const
 {
-    return d->initialized;
+    return d->startUp == ApplicationBaseImp::StartUp::Done;
 }
 
 void ApplicationBase::setSplashScreenName(const QString &name)
@@ -470,11 +363,9 @@ bool ApplicationBase::onIdle(int)
 
 void ApplicationBase::initialize()
 {
-    // Showing the splash screen runs events, and the first main window may be
-    // polished then and ask for this very initialisation.
-    if (d->initialized || d->initializing)
+    if (d->startUp != ApplicationBaseImp::StartUp::NotStarted)
         return;
-    d->initializing = true;
+    d->startUp = ApplicationBaseImp::StartUp::Running;
     if (MainWindowBase::getInstance(nullptr) && isShowSplashScreen() && !isHelpRequested())
         showSplashScreen();
 
@@ -492,8 +383,7 @@ void ApplicationBase::initialize()
     loadSettings();
     createActions();
     connectActions();
-    d->initializing = false;
-    d->initialized = true;
+    d->startUp = ApplicationBaseImp::StartUp::Done;
 }
 
 SplashScreen *ApplicationBase::getSplashScreen()
@@ -586,10 +476,11 @@ void ApplicationBase::onFocusChanged(QWidget *, QWidget *now)
         return;
     MdiSubWindow *subWindow = nearestAncestor<MdiSubWindow>(now);
     DockWidget *dockWidget = nearestAncestor<DockWidget>(now);
-    if (subWindow && subWindow != lastFocusedContainer)
-        lastFocusedContainer = subWindow;
-    else if (dockWidget && dockWidget != lastFocusedContainer)
-        lastFocusedContainer = dockWidget;
+    QPointer<QWidget> &lastFocused = ApplicationProcessState::get()->lastFocusedContainer;
+    if (subWindow && subWindow != lastFocused)
+        lastFocused = subWindow;
+    else if (dockWidget && dockWidget != lastFocused)
+        lastFocused = dockWidget;
     else
         return;
     updateActions(now);
@@ -644,12 +535,12 @@ void ApplicationBase::emitDataRequested(DataCollector &dataCollector)
 
 int ApplicationBase::exec()
 {
-    if (!d->initialized)
+    if (!isInitialized())
         initialize();
     setQuitOnLastWindowClosed(true);
 
     // A termination asked for before the loop ran must still end the program.
-    if (d->terminationRequested)
+    if (ApplicationProcessState::get()->terminationRequested)
         return 1;
 
     FatalErrorMsgHandler fatalErrorHandler;

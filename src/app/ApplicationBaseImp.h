@@ -16,9 +16,44 @@
 namespace Gui {
 namespace Tarn {
 
+class Application;
 class ApplicationBase;
 
-/** The private state of ApplicationBase. */
+/**
+ * Everything the application keeps for the whole process rather than for one
+ * application object: the instances that getInstance() returns, the switches of
+ * the command line, the caches of the static look-ups, and the containment of
+ * exceptions, whose count belongs to the process. One object, created on first
+ * use and destroyed when the process ends.
+ */
+class ApplicationProcessState
+{
+public:
+    /** The state; null only while static objects are destroyed at exit. */
+    static ApplicationProcessState *get();
+
+    ApplicationBase *applicationBase = nullptr;
+    Application *application = nullptr;
+
+    bool showSplash = true;
+    bool fontOptionGiven = false;
+    QByteArray fontOptionValue;
+    QString helpFileName;
+    QString fixedFontFamily;
+    int fixedFontSize = 0;
+
+    // The sub-window or dock widget that last took the focus.
+    QPointer<QWidget> lastFocusedContainer;
+
+    // Translated once, on first use: a failing translator must not make things worse.
+    QString recoveryText;
+    QString terminationText;
+    int caughtExceptionCount = 0;
+    bool crashBoxOpen = false;
+    bool terminationRequested = false;
+};
+
+/** The private state of ApplicationBase: the services one application object owns. */
 class ApplicationBaseImp
 {
 public:
@@ -50,8 +85,11 @@ public:
     QString fileDialogDirectory;
     QString fileOpenDialogFilter;
     QSize iconSize { 16, 16 };
-    bool initializing = false;
-    bool initialized = false;
+
+    // Showing the splash screen runs events, and a main window polished then asks
+    // for the start-up that is already running.
+    enum class StartUp { NotStarted, Running, Done };
+    StartUp startUp = StartUp::NotStarted;
     bool exiting = false;
 
     // Idle passes run as a chain of 0 ms steps on this object, so that notify()
@@ -59,9 +97,6 @@ public:
     QObject idleStepper;
     quint64 idlePass = 0;
     bool eventDispatchedSinceIdleStep = false;
-
-    bool crashBoxOpen = false;
-    bool terminationRequested = false;
 };
 
 } // namespace Tarn

@@ -3,7 +3,6 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/port/Port_Env.h>
-#include <gui/tarn/port/QuarvaPath.h>
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
@@ -21,21 +20,8 @@ namespace {
 QPointer<PluginManager> managerInstance;
 
 const char entryPointName[] = "qt_plugin_instance";
-const char hostConfigurationPath[] = "xml/HostConfigs/%1.xhst";
 
 using PluginEntryPoint = QObject *(*)();
-
-/** The first host configuration file below the installation roots, or an empty string. */
-QString findHostConfiguration(const QString &programBaseName)
-{
-    const QString relativePath = QString::fromLatin1(hostConfigurationPath).arg(programBaseName);
-    for (const QString &root : Port::QuarvaPath::GetInstance()) {
-        const QString candidate = root + QLatin1String("/data/") + relativePath;
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return QString();
-}
 
 /** The names listed in the first "delayed_plugins" element of @p file. */
 QStringList readDelayedPlugins(const QString &file)
@@ -196,7 +182,7 @@ void PluginManager::loadHostConfiguration()
         : QCoreApplication::applicationFilePath();
     const QString programBaseName = QFileInfo(program).baseName();
 
-    const QString file = findHostConfiguration(programBaseName);
+    const QString file = Port_Env::GetHostConfigurationFileName(programBaseName);
     if (file.isEmpty()) {
         Debug::trace("no host configuration for \"%s\"", qPrintable(programBaseName));
         return;

@@ -9,7 +9,7 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
-#include "platform/SafeName.h"
+#include "platform/InstallationTree.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -292,7 +292,7 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
     // installation may be loaded from one.
     const QString pluginName = creator.attribute(QStringLiteral("plugin"));
     const QString slot = creator.attribute(QStringLiteral("slot"));
-    if (!Platform::isSafeLibraryName(pluginName) || slot.isEmpty())
+    if (!Platform::isBareLibraryName(pluginName) || slot.isEmpty())
         return nullptr;
     PluginManager::Handle plugin = PluginManager::getInstance()->loadPlugin(pluginName);
     if (!plugin)

@@ -1,21 +1,30 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/QuarvaPath.h>
 
-#include "SafeName.h"
+#include "InstallationTree.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QMutex>
-#include <QtCore/QSysInfo>
+
+using namespace Gui::Tarn::Platform;
 
 namespace {
 
 QMutex overrideLock;
 QString platformOverride;
 
-// The roots are normalised by QuarvaPath; "/" stays "/".
-QString withTrailingSlash(const QString &root)
+const char dataFolder[] = "data/";
+const char documentationFolder[] = "doc/";
+const char libraryFolder[] = "lib/";
+const char hostConfigurationFolder[] = "xml/HostConfigs/";
+const char hostConfigurationSuffix[] = ".xhst";
+const char librarySuffix[] = ".so";
+const char qtPluginFolder[] = "/qtplugins";
+
+QString fileBelow(const char *folder, const QString &relativePath)
 {
-    return root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (!isSafeRelativePath(relativePath))
+        return QString();
+    return firstInstalledFile(QLatin1String(folder) + relativePath);
 }
 
 } // namespace
@@ -41,28 +50,38 @@ QString Port_Env::GetPlatformPath()
 
 QString Port_Env::GetDataFileName(const QString &relativePath)
 {
-    if (relativePath.isEmpty())
-        return QString();
-    for (const QString &root : Port::QuarvaPath::GetInstance()) {
-        const QString candidate = withTrailingSlash(root) + QLatin1String("data/") + relativePath;
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return QString();
+    return fileBelow(dataFolder, relativePath);
+}
+
+QString Port_Env::GetDocFileName(const QString &relativePath)
+{
+    return fileBelow(documentationFolder, relativePath);
 }
 
 QString Port_Env::GetLibraryFileName(const QString &name)
 {
-    if (!Gui::Tarn::Platform::isSafeLibraryName(name))
+    if (!isSafeFileName(name))
         return QString();
+    return firstInstalledFile(QLatin1String(libraryFolder) + GetPlatformPath() + QLatin1Char('/')
+        + name + QLatin1String(librarySuffix));
+}
+
+QString Port_Env::GetHostConfigurationFileName(const QString &programBaseName)
+{
+    if (!isSafeFileName(programBaseName))
+        return QString();
+    return GetDataFileName(QLatin1String(hostConfigurationFolder) + programBaseName
+        + QLatin1String(hostConfigurationSuffix));
+}
+
+QStringList Port_Env::GetQtPluginFolders()
+{
     const QString tail =
-        QLatin1String("lib/") + GetPlatformPath() + QLatin1Char('/') + name + QLatin1String(".so");
-    for (const QString &root : Port::QuarvaPath::GetInstance()) {
-        const QString candidate = withTrailingSlash(root) + tail;
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return QString();
+        QLatin1String(libraryFolder) + GetPlatformPath() + QLatin1String(qtPluginFolder);
+    QStringList folders;
+    for (const QString &root : Port::QuarvaPath::GetInstance())
+        folders.append(installedPath(root, tail));
+    return folders;
 }
 
 void Port_Env::setPlatformPathOverride(const QString &name)

@@ -8,6 +8,7 @@
 #include <gui/tarn/WindowsXPStyle.h>
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_Env.h>
+#include <gui/tarn/port/QuarvaPath.h>
 
 #include "IsolatedEnvironment.h"
 #include "ScriptedModalDriver.h"
@@ -152,6 +153,18 @@ private Q_SLOTS:
         QCOMPARE(paths.first(), ours);
         // The system's own plug-in folder is still searched.
         QVERIFY2(paths.size() > 1, qPrintable(paths.join(QLatin1Char(':'))));
+    }
+
+    void pluginFoldersBelowTheRootOfTheFileSystem()
+    {
+        // A program installed as /bin/tool has the root "/".
+        Port::QuarvaPath::setOverride({ QStringLiteral("/") });
+        ApplicationBase::setLibraryPathForQtPlugins();
+        Port::QuarvaPath::setOverride({});
+        const QStringList paths = QCoreApplication::libraryPaths();
+        ApplicationBase::setLibraryPathForQtPlugins();
+        QCOMPARE(paths.first(),
+            QStringLiteral("/lib/") + Port_Env::GetPlatformPath() + QStringLiteral("/qtplugins"));
     }
 
     void initializeRunsTheStagesOnce()

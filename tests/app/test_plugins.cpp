@@ -37,14 +37,38 @@ private:
         return m_extraRoot->path();
     }
 
-    void writeHostConfiguration(const QByteArray &contents)
+    static QString hostConfigurationIn(const QString &root)
     {
-        const QString folder = m_extraRoot->path() + QStringLiteral("/data/xml/HostConfigs");
-        QDir().mkpath(folder);
-        QFile file(folder + QLatin1Char('/') + QCoreApplication::applicationName()
-            + QStringLiteral(".xhst"));
+        return root + QStringLiteral("/data/xml/HostConfigs/") + QCoreApplication::applicationName()
+            + QStringLiteral(".xhst");
+    }
+
+    static void writeFile(const QString &path, const QByteArray &contents)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(contents);
+    }
+
+    void writeHostConfiguration(const QByteArray &contents)
+    {
+        writeFile(hostConfigurationIn(m_extraRoot->path()), contents);
+    }
+
+    /**
+     * Makes the file at @p path one that cannot be opened for reading. Permissions
+     * do not stop the superuser; a write-only kernel setting does.
+     */
+    static bool makeUnreadable(const QString &path)
+    {
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+        if (!QFile(path).open(QIODevice::ReadOnly))
+            return true;
+        const QString writeOnly = QStringLiteral("/proc/sys/vm/compact_memory");
+        if (!QFileInfo(writeOnly).isFile() || QFile(writeOnly).open(QIODevice::ReadOnly))
+            return false;
+        return QFile::remove(path) && QFile::link(writeOnly, path);
     }
 
     static QStringList names(const QSignalSpy &spy)
@@ -250,13 +274,30 @@ private Q_SLOTS:
         QVERIFY(manager->getPluginList().isEmpty());
     }
 
+    void aFolderIsNotTakenForTheHostConfiguration()
+    {
+        PluginManager *manager = freshManager();
+        QTemporaryDir withFolder;
+        QTemporaryDir withFile;
+        Port::QuarvaPath::setOverride(
+            { withFolder.path(), withFile.path(), Tarn::Test::IsolatedEnvironment::installRoot() });
+        QVERIFY(QDir().mkpath(hostConfigurationIn(withFolder.path())));
+        writeFile(hostConfigurationIn(withFile.path()),
+            "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        manager->loadHostConfiguration();
+        QCOMPARE(names(loaded), QStringList { QStringLiteral("libTestPluginA") });
+    }
+
     void unreadableHostConfigurationStillEndsTheStartup()
     {
         PluginManager *manager = freshManager();
         const QString root = useExtraRoot();
-        // A folder in place of the file exists but cannot be read as one.
-        QVERIFY(QDir().mkpath(root + QStringLiteral("/data/xml/HostConfigs/")
-            + QCoreApplication::applicationName() + QStringLiteral(".xhst")));
+        const QString file = hostConfigurationIn(root);
+        writeFile(file,
+            "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
+        if (!makeUnreadable(file))
+            QSKIP("no way to make a file unreadable for this user");
         QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
         manager->loadHostConfiguration();
         QCOMPARE(allLoaded.count(), 1);

@@ -11,6 +11,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <atomic>
@@ -51,6 +52,46 @@ void writeFile(const QString &path, const QByteArray &contents)
     file.write(contents);
 }
 
+/** The kinds of installed file that Port_Env looks up. */
+enum class Kind { Data, Documentation, Library, HostConfiguration };
+
+QString lookUp(Kind kind, const QString &name)
+{
+    switch (kind) {
+    case Kind::Data:
+        return Port_Env::GetDataFileName(name);
+    case Kind::Documentation:
+        return Port_Env::GetDocFileName(name);
+    case Kind::Library:
+        return Port_Env::GetLibraryFileName(name);
+    case Kind::HostConfiguration:
+        return Port_Env::GetHostConfigurationFileName(name);
+    }
+    return QString();
+}
+
+QString installedSuffix(Kind kind)
+{
+    return kind == Kind::Library ? QStringLiteral(".so") : QStringLiteral(".xhst");
+}
+
+/** Where a file of that kind and name would be below @p root. */
+QString installedPath(const QString &root, Kind kind, const QString &name)
+{
+    switch (kind) {
+    case Kind::Data:
+        return root + QStringLiteral("/data/") + name;
+    case Kind::Documentation:
+        return root + QStringLiteral("/doc/") + name;
+    case Kind::Library:
+        return root + QStringLiteral("/lib/") + Port_Env::GetPlatformPath() + QLatin1Char('/')
+            + name + installedSuffix(kind);
+    case Kind::HostConfiguration:
+        return root + QStringLiteral("/data/xml/HostConfigs/") + name + installedSuffix(kind);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestPlatform : public QObject
@@ -75,8 +116,8 @@ private Q_SLOTS:
                                   << QStringList { "/opt/b", "/opt/a" };
         QTest::newRow("empty entries ignored")
             << QByteArray(":/opt/a::/opt/b:") << QStringList { "/opt/a", "/opt/b" };
-        QTest::newRow("blanks, backslashes and trailing slashes")
-            << QByteArray(" \t/opt/a/ :\\srv\\tools\\:/") << QStringList { "/opt/a", "/srv/tools", "/" };
+        QTest::newRow("blanks, backslashes and trailing slashes") << QByteArray(
+            " \t/opt/a/ :\\srv\\tools\\:/") << QStringList { "/opt/a", "/srv/tools", "/" };
     }
 
     void installationRootsComeFromTheEnvironment()
@@ -120,27 +161,98 @@ private Q_SLOTS:
         QVERIFY(Port_Env::GetDataFileName(QString()).isNull());
     }
 
-    void libraryNamesThatLeaveTheInstallationAreRefused_data()
+    void everyKindOfInstalledFileHasItsOwnPlace_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << "";
-        QTest::newRow("slash") << "sub/libX";
-        QTest::newRow("absolute") << "/usr/lib/libX";
-        QTest::newRow("backslash") << "sub\\libX";
-        QTest::newRow("parent") << "..";
-        QTest::newRow("dots inside") << "lib..X";
+        QTest::addColumn<QString>("installedAs");
+        const QString library = QStringLiteral("lib/") + Port_Env::GetPlatformPath();
+        QTest::newRow("data file") << int(Kind::Data) << "xml/a.xml"
+                                   << "data/xml/a.xml";
+        QTest::newRow("documentation file") << int(Kind::Documentation) << "guide/index.html"
+                                            << "doc/guide/index.html";
+        QTest::newRow("plug-in library") << int(Kind::Library) << "libX" << library + "/libX.so";
+        QTest::newRow("host configuration") << int(Kind::HostConfiguration) << "mytool"
+                                            << "data/xml/HostConfigs/mytool.xhst";
     }
 
-    void libraryNamesThatLeaveTheInstallationAreRefused()
+    void everyKindOfInstalledFileHasItsOwnPlace()
     {
+        QFETCH(int, kind);
         QFETCH(QString, name);
+        QFETCH(QString, installedAs);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        Port::QuarvaPath::setOverride({ first.path(), second.path() });
+        QVERIFY(lookUp(Kind(kind), name).isNull());
+
+        // A folder of that name is not the file: the search goes on to the next root.
+        QVERIFY(QDir().mkpath(first.path() + QLatin1Char('/') + installedAs));
+        writeFile(second.path() + QLatin1Char('/') + installedAs, "x");
+        QCOMPARE(lookUp(Kind(kind), name), second.path() + QLatin1Char('/') + installedAs);
+
+        QVERIFY(QDir(first.path() + QLatin1Char('/') + installedAs).removeRecursively());
+        writeFile(first.path() + QLatin1Char('/') + installedAs, "x");
+        QCOMPARE(lookUp(Kind(kind), name), first.path() + QLatin1Char('/') + installedAs);
+    }
+
+    void namesThatLeaveTheInstallationAreRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        const QString nul(QChar(u'\0'));
+        for (Kind kind : { Kind::Library, Kind::HostConfiguration }) {
+            const QByteArray prefix = kind == Kind::Library ? "library: " : "program: ";
+            QTest::newRow(prefix + "empty") << int(kind) << "";
+            QTest::newRow(prefix + "slash") << int(kind) << "sub/x";
+            QTest::newRow(prefix + "absolute") << int(kind) << "/usr/lib/x";
+            QTest::newRow(prefix + "backslash") << int(kind) << "sub\\x";
+            QTest::newRow(prefix + "parent") << int(kind) << "..";
+            QTest::newRow(prefix + "dots inside") << int(kind) << "x..y";
+            // Cut at the NUL, the name would be that of an installed file.
+            QTest::newRow(prefix + "NUL") << int(kind) << "x" + installedSuffix(kind) + nul + "y";
+        }
+        for (Kind kind : { Kind::Data, Kind::Documentation }) {
+            const QByteArray prefix = kind == Kind::Data ? "data: " : "documentation: ";
+            QTest::newRow(prefix + "empty") << int(kind) << "";
+            QTest::newRow(prefix + "absolute") << int(kind) << "/etc/x";
+            QTest::newRow(prefix + "parent") << int(kind) << "../x";
+            QTest::newRow(prefix + "parent inside") << int(kind) << "a/../../x";
+            QTest::newRow(prefix + "backslash") << int(kind) << "a\\x";
+            QTest::newRow(prefix + "NUL") << int(kind) << "x" + nul + "y";
+        }
+    }
+
+    void namesThatLeaveTheInstallationAreRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        // Refused before the file system sees them, which would complain about a NUL.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QTemporaryDir root;
+        const QString inner = root.path() + QStringLiteral("/inner");
+        Port::QuarvaPath::setOverride({ inner });
+        // The folders exist, so that ".." inside a path can lead somewhere.
+        for (Kind each :
+            { Kind::Data, Kind::Documentation, Kind::Library, Kind::HostConfiguration })
+            QVERIFY(
+                QDir().mkpath(QFileInfo(installedPath(inner, each, QStringLiteral("x"))).path()));
         // Even a file that exists under the crafted name is not offered.
-        writeFile(root.path() + QStringLiteral("/lib/") + Port_Env::GetPlatformPath()
-                + QLatin1Char('/') + name + QStringLiteral(".so"),
-            "x");
-        Port::QuarvaPath::setOverride({ root.path() });
-        QVERIFY(Port_Env::GetLibraryFileName(name).isNull());
+        QString onDisk = installedPath(inner, Kind(kind), name);
+        if (const qsizetype nul = onDisk.indexOf(QChar(u'\0')); nul >= 0)
+            onDisk.truncate(nul);
+        if (!onDisk.endsWith(QLatin1Char('/')))
+            writeFile(QDir::cleanPath(onDisk), "x");
+        QVERIFY(lookUp(Kind(kind), name).isNull());
+    }
+
+    void theRootOfTheFileSystemIsJoinedWithOneSlash()
+    {
+        Port::QuarvaPath::setOverride({ QStringLiteral("/"), QStringLiteral("/opt/tool") });
+        const QString tail =
+            QStringLiteral("lib/") + Port_Env::GetPlatformPath() + QStringLiteral("/qtplugins");
+        QCOMPARE(Port_Env::GetQtPluginFolders(),
+            (QStringList { QLatin1Char('/') + tail, QStringLiteral("/opt/tool/") + tail }));
     }
 
     void platformDirectoryNamesTheArchitecture()

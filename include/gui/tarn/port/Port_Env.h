@@ -3,7 +3,7 @@
 
 #include <gui/tarn/GuiTarnGlobal.h>
 
-#include <QtCore/QString>
+#include <QtCore/QStringList>
 
 /**
  * Environment and installation-tree look-ups.
@@ -20,18 +20,40 @@ public:
      */
     static QString GetPlatformPath();
 
-    /**
-     * The full path of @p relativePath below the data directory of the first
-     * installation root that has it, or a null string.
+    /*
+     * Installed paths. Each kind has its own look-up, and each walks the
+     * installation roots of Port::QuarvaPath in order:
+     *
+     *   data file           <root>/data/<relative path>
+     *   documentation file  <root>/doc/<relative path>
+     *   plug-in library     <root>/lib/<platform>/<name>.so
+     *   host configuration  <root>/data/xml/HostConfigs/<program>.xhst
+     *   toolkit plug-ins    <root>/lib/<platform>/qtplugins
+     *
+     * The file look-ups return the first candidate that is a file (a folder of that
+     * name does not count), or a null string. They refuse names that could leave
+     * the installation: relative paths that are absolute or hold a ".." segment, a
+     * backslash or NUL; single names that are empty or hold "/", "\\", ".." or NUL.
      */
+
+    /** The installed data file @p relativePath ("images/gui-tarn-file-open.png"). */
     static QString GetDataFileName(const QString &relativePath);
 
-    /**
-     * The full path of the shared library @p name ("<root>/lib/<platform>/<name>.so")
-     * in the first installation root that has it, or a null string. Names that are
-     * empty or contain "/", "\\" or ".." are refused.
-     */
+    /** The installed documentation file @p relativePath. */
+    static QString GetDocFileName(const QString &relativePath);
+
+    /** The shared library of the plug-in @p name ("libMyPlugin"). */
     static QString GetLibraryFileName(const QString &name);
+
+    /** The host configuration file of the program @p programBaseName ("mytool"). */
+    static QString GetHostConfigurationFileName(const QString &programBaseName);
+
+    /**
+     * The folders of the toolkit plug-ins (image formats, styles) that come with
+     * each installation, first root first, whether they exist or not: the toolkit
+     * skips missing ones when it searches.
+     */
+    static QStringList GetQtPluginFolders();
 
     /** Makes GetPlatformPath() return @p name (tests); an empty name restores the default. */
     static void setPlatformPathOverride(const QString &name);
