@@ -1,5 +1,6 @@
 #include <gui/tarn/AboutDialog.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/FatalErrorMsgHandler.h>
@@ -498,7 +499,8 @@ void ApplicationBase::updateActions(QWidget *widget)
 
     // Every inactive container releases its handlers after the window's own are
     // bound; the container with the focus binds last, so that it wins.
-    const QList<DockWidget *> dockWidgets = mainWindow->findChildren<DockWidget *>();
+    const QList<DockWidget *> dockWidgets =
+        mainWindow->findChildren<DockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QPointer<DockWidget> &dockWidget :
         QList<QPointer<DockWidget>>(dockWidgets.cbegin(), dockWidgets.cend())) {
         if (!dockWidget || dockWidget == activeDockWidget)
@@ -507,9 +509,14 @@ void ApplicationBase::updateActions(QWidget *widget)
         dockWidget->updateActions(false);
         Q_EMIT updateActions(dockWidget, false);
     }
-    const QList<MdiSubWindow *> subWindows = mainWindow->findChildren<MdiSubWindow *>();
-    for (const QPointer<MdiSubWindow> &subWindow :
-        QList<QPointer<MdiSubWindow>>(subWindows.cbegin(), subWindows.cend())) {
+    QList<QPointer<MdiSubWindow>> subWindows;
+    if (CentralMdiArea *area = mainWindow->getCentralMdiArea()) {
+        for (QMdiSubWindow *subWindow : area->subWindowList()) {
+            if (auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow))
+                subWindows.append(mdiSubWindow);
+        }
+    }
+    for (const QPointer<MdiSubWindow> &subWindow : std::as_const(subWindows)) {
         if (!subWindow || subWindow == activeSubWindow)
             continue;
         mainWindow->connectActions();

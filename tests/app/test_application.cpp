@@ -370,6 +370,11 @@ private Q_SLOTS:
         auto *focusedSub = new RecordingSubWindow(area, nullptr);
         auto *otherSub = new RecordingSubWindow(area, nullptr);
         auto *dock = new RecordingDockWidget(QStringLiteral("Tool"), &window);
+        // A document area inside a tool window holds no documents of the window.
+        auto *toolArea = new QMdiArea;
+        dock->setWidget(toolArea);
+        auto *toolSub = new RecordingSubWindow(toolArea, nullptr);
+        auto *nestedDock = new RecordingDockWidget(QStringLiteral("Nested"), toolSub);
         auto *editor = new QWidget;
         focusedSub->setWidget(editor);
 
@@ -385,6 +390,8 @@ private Q_SLOTS:
         QCOMPARE(dock->calls, QList<bool> { false });
         QCOMPARE(otherSub->calls, QList<bool> { false });
         QCOMPARE(focusedSub->calls, QList<bool> { true });
+        QVERIFY(toolSub->calls.isEmpty());
+        QVERIFY(nestedDock->calls.isEmpty());
         QCOMPARE(announced.size(), 3);
         QCOMPARE(announced.last(), (QPair<QObject *, bool>(editor, true)));
     }
