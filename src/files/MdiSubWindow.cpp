@@ -71,7 +71,13 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     connectToModelSignals(model);
 }
 
-MdiSubWindow::~MdiSubWindow() = default;
+MdiSubWindow::~MdiSubWindow()
+{
+    // Our destruction tells the model, which answers with its count signal; this
+    // window, half destroyed by then, must not receive it.
+    if (d->model)
+        disconnect(d->model, nullptr, this, nullptr);
+}
 
 Model *MdiSubWindow::getModel() const
 {
