@@ -1,0 +1,364 @@
+#include <gui/tarn/ActionHandler.h>
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/DelayedActivator.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
+#include <gui/tarn/WindowFloatAction.h>
+
+#include "TestMain.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QContextMenuEvent>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QMenu>
+
+#include <memory>
+
+using namespace Gui::Tarn;
+
+namespace {
+
+/** An inner widget that can refuse to close, as an editor with a veto does. */
+class RefusingEditor : public QWidget
+{
+public:
+    bool refuse = true;
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->setAccepted(!refuse); }
+};
+
+/** Counts its calls to the slot the tab bar calls once it is visible. */
+class StabilizedProbe : public QObject
+{
+    Q_OBJECT
+public:
+    int calls = 0;
+public Q_SLOTS:
+    void onVisible() { ++calls; }
+};
+
+/** A shown main window with its central area, and documents opened in it. */
+struct Workbench
+{
+    Workbench()
+    {
+        window = std::make_unique<MainWindow>(false);
+        window->resize(1000, 700);
+        window->show();
+        area = window->getCentralMdiArea();
+        tabBar = window->getCentralTabBar();
+        area->resize(900, 600);
+    }
+
+    MdiSubWindow *open(const QString &title = QStringLiteral("Doc"))
+    {
+        auto *model = new Model(window.get(), QStringLiteral("Text"));
+        model->setTitle(title);
+        auto *subWindow = new MdiSubWindow(area, model);
+        subWindow->setObjectName(title);
+        model->addWidget(subWindow);
+        return subWindow;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    CentralMdiArea *area = nullptr;
+    CentralTabBar *tabBar = nullptr;
+};
+
+} // namespace
+
+class TestCentralArea : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsAreaAndTabBar()
+    {
+        Workbench bench;
+        auto *central = qobject_cast<CentralWidget *>(bench.window->centralWidget());
+        QVERIFY(central);
+        QCOMPARE(central->objectName(), QStringLiteral("CentralWidget"));
+        QCOMPARE(bench.area->objectName(), QStringLiteral("MdiArea"));
+        QCOMPARE(bench.tabBar->objectName(), QStringLiteral("TabBar"));
+        QCOMPARE(bench.tabBar->shape(), QTabBar::RoundedSouth);
+        QVERIFY(bench.tabBar->tabsClosable());
+        QVERIFY(bench.tabBar->isHidden());
+        QCOMPARE(CentralMdiArea::getInstance(bench.window.get()), bench.area);
+        QCOMPARE(CentralTabBar::getInstance(bench.area), bench.tabBar);
+    }
+
+    void tabsFollowActivatedDocuments()
+    {
+        Workbench bench;
+        QSignalSpy added(bench.tabBar, &CentralTabBar::tabAdded);
+        MdiSubWindow *first = bench.open(QStringLiteral("First"));
+        QCOMPARE(bench.tabBar->count(), 1);
+        QVERIFY(!bench.tabBar->isHidden());
+        QVERIFY(first->isMaximized()); // the only tab's document fills the area
+        MdiSubWindow *second = bench.open(QStringLiteral("Second"));
+        QCOMPARE(bench.tabBar->count(), 2);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(bench.tabBar->currentIndex(), 1);
+
+        bench.area->setActiveSubWindow(first);
+        bench.area->setActiveSubWindow(first);
+        QCOMPARE(bench.tabBar->count(), 2);
+        QCOMPARE(bench.tabBar->currentIndex(), 0);
+        QCOMPARE(bench.tabBar->addMdiSubWindow(first), -1);
+        QCOMPARE(bench.tabBar->addMdiSubWindow(nullptr), -1);
+
+        bench.tabBar->setCurrentIndex(1);
+        QCOMPARE(bench.area->activeSubWindow(), second);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(1), second);
+        QCOMPARE(bench.tabBar->tabToolTip(0), QStringLiteral("First"));
+    }
+
+    void tabTextFollowsTitleAndModifiedMarker()
+    {
+        Workbench bench;
+        MdiSubWindow *doc = bench.open(QStringLiteral("Notes"));
+        QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Notes"));
+        Model *model = doc->getModel();
+        model->setModified(true);
+        QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Notes*"));
+        model->setTitle(QStringLiteral("Renamed"));
+        QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Renamed*"));
+        model->setModified(false);
+        QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Renamed"));
+    }
+
+    void closingTheLastDocumentHidesTheBar()
+    {
+        Workbench bench;
+        MdiSubWindow *doc = bench.open();
+        QVERIFY(!bench.tabBar->isHidden());
+        bench.tabBar->onTabCloseRequested(0);
+        QCOMPARE(bench.tabBar->count(), 0);
+        QVERIFY(bench.tabBar->isHidden());
+        QTRY_VERIFY(bench.area->subWindowList().isEmpty());
+        Q_UNUSED(doc);
+    }
+
+    void showPolicyNeverKeepsTheBarHidden()
+    {
+        Workbench bench;
+        bench.tabBar->setShowPolicy(CentralTabBar::ShowNever);
+        bench.open();
+        QCOMPARE(bench.tabBar->count(), 1);
+        QVERIFY(bench.tabBar->isHidden());
+        bench.tabBar->setShowPolicy(CentralTabBar::ShowWhenTabs);
+        QVERIFY(!bench.tabBar->isHidden());
+        bench.tabBar->setShowPolicy(CentralTabBar::ShowNever);
+        QVERIFY(bench.tabBar->isHidden());
+    }
+
+    void tabStaysWhenTheDocumentRefusesToClose()
+    {
+        Workbench bench;
+        MdiSubWindow *doc = bench.open();
+        auto *editor = new RefusingEditor;
+        doc->setWidget(editor);
+        bench.tabBar->onTabCloseRequested(0);
+        QCOMPARE(bench.tabBar->count(), 1);
+        QVERIFY(!doc->isHidden());
+        editor->refuse = false;
+        QVERIFY(doc->close());
+        QCOMPARE(bench.tabBar->count(), 0);
+    }
+
+    void tabGoesWhenTheDocumentIsDestroyedWithoutClosing()
+    {
+        Workbench bench;
+        MdiSubWindow *first = bench.open(QStringLiteral("First"));
+        MdiSubWindow *second = bench.open(QStringLiteral("Second"));
+        bench.tabBar->setTabFlashing(second, true);
+        delete second;
+        QCOMPARE(bench.tabBar->count(), 1);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(0), first);
+        // Selecting and flashing what is left touches no dead window.
+        bench.tabBar->setCurrentIndex(0);
+        bench.tabBar->setTabFlashCount(first, 2, false);
+        bench.tabBar->setTabFlashing(first, false);
+        QVERIFY(!bench.tabBar->isTabFlashing(first));
+    }
+
+    void tabsStayInStepWhenMoved()
+    {
+        Workbench bench;
+        MdiSubWindow *a = bench.open(QStringLiteral("A"));
+        MdiSubWindow *b = bench.open(QStringLiteral("B"));
+        MdiSubWindow *c = bench.open(QStringLiteral("C"));
+        bench.tabBar->moveTab(0, 2);
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(a), 2);
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(b), 0);
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(c), 1);
+        delete b;
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(c), 0);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(1), a);
+    }
+
+    void highlightAndNormal()
+    {
+        Workbench bench;
+        MdiSubWindow *doc = bench.open();
+        QVERIFY(!bench.tabBar->isTabHighlighted(doc));
+        doc->setTabHighlighted(true);
+        QVERIFY(doc->isTabHighlighted());
+        doc->setTabNormal();
+        QVERIFY(!doc->isTabHighlighted());
+        QVERIFY(!bench.tabBar->isTabFlashing(nullptr));
+        QVERIFY(!bench.tabBar->isTabHighlighted(nullptr));
+    }
+
+    void flashCountEndsHighlighted()
+    {
+        Workbench bench;
+        MdiSubWindow *doc = bench.open(QStringLiteral("A"));
+        MdiSubWindow *other = bench.open(QStringLiteral("B"));
+        doc->setTabFlashingThenHighlight();
+        other->setTabFlashing(true);
+        QVERIFY(doc->isTabFlashing());
+        QVERIFY(!doc->isTabHighlighted());
+        // Three flashes of a second each; then the tab stays highlighted.
+        QTRY_VERIFY_WITH_TIMEOUT(!doc->isTabFlashing(), 6000);
+        QVERIFY(doc->isTabHighlighted());
+        QVERIFY(other->isTabFlashing());
+        other->setTabFlashing(false);
+        QVERIFY(!other->isTabFlashing());
+        QVERIFY(!other->isTabHighlighted());
+    }
+
+    void tilingSkipsMinimizedDocuments()
+    {
+        Workbench bench;
+        MdiSubWindow *a = bench.open(QStringLiteral("A"));
+        MdiSubWindow *b = bench.open(QStringLiteral("B"));
+        MdiSubWindow *c = bench.open(QStringLiteral("C"));
+        c->showMinimized();
+        const QSize area = bench.area->viewport()->size();
+        bench.area->tileSubWindowsVertically();
+        QCOMPARE(a->width(), area.width() / 2);
+        QCOMPARE(b->width(), area.width() / 2);
+        QCOMPARE(a->height(), area.height());
+        QVERIFY(c->isMinimized());
+        QCOMPARE(QSet<int>({ a->x(), b->x() }), QSet<int>({ 0, area.width() / 2 }));
+
+        bench.area->tileSubWindowsHorizontally();
+        QCOMPARE(a->width(), area.width());
+        QCOMPARE(a->height(), area.height() / 2);
+    }
+
+    void tilingOneDocumentMaximizesIt()
+    {
+        Workbench bench;
+        MdiSubWindow *only = bench.open();
+        only->showNormal();
+        bench.area->tileSubWindowsHorizontally();
+        QVERIFY(only->isMaximized());
+    }
+
+    void activationShowsNormalOrMaximized()
+    {
+        Workbench bench;
+        MdiSubWindow *a = bench.open(QStringLiteral("A"));
+        MdiSubWindow *b = bench.open(QStringLiteral("B"));
+        a->showNormal();
+        b->showNormal();
+        b->showMinimized();
+        CentralMdiArea::setActiveSubWindowAndShowNonMinimized(bench.area, b, -1);
+        QCOMPARE(bench.area->activeSubWindow(), b);
+        QVERIFY(!b->isMinimized());
+        QVERIFY(!b->isMaximized());
+
+        Workbench other;
+        MdiSubWindow *stranger = other.open();
+        CentralMdiArea::setActiveSubWindowAndShowNonMinimized(bench.area, stranger, -1);
+        QCOMPARE(bench.area->activeSubWindow(), b);
+    }
+
+    void delayedActivationOfAVanishedDocument()
+    {
+        Workbench bench;
+        MdiSubWindow *a = bench.open(QStringLiteral("A"));
+        MdiSubWindow *b = bench.open(QStringLiteral("B"));
+        QPointer<DelayedActivator> activator = new DelayedActivator(bench.area, a);
+        delete a;
+        activator->onTimer();
+        QTRY_VERIFY(activator.isNull());
+        QCOMPARE(bench.area->activeSubWindow(), b);
+
+        bench.area->setActiveSubWindowAndShowNonMinimized(b, 1);
+        QTRY_COMPARE(bench.area->activeSubWindow(), b);
+    }
+
+    void deferredCallsWaitUntilTheBarIsVisible()
+    {
+        Workbench bench;
+        StabilizedProbe probe;
+        auto *gone = new StabilizedProbe;
+        bench.tabBar->notifyWhenVisible(&probe, "1onVisible()");
+        bench.tabBar->notifyWhenVisible(gone, "1onVisible()");
+        bench.tabBar->notifyWhenVisible(nullptr, "1onVisible()");
+        delete gone;
+        QCoreApplication::processEvents();
+        QCOMPARE(probe.calls, 0); // hidden: no tabs yet
+        bench.open();
+        QTRY_COMPARE(probe.calls, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(probe.calls, 1);
+    }
+
+    void contextMenuOffersFloatOrDock()
+    {
+        for (const bool floated : { false, true }) {
+            Workbench first;
+            Workbench second;
+            Workbench &bench = floated ? second : first;
+            bench.window->setFloatedFlag(floated);
+            bench.open(QStringLiteral("A"));
+            bench.open(QStringLiteral("B"));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, bench.tabBar->tabRect(0).center(),
+                bench.tabBar->mapToGlobal(bench.tabBar->tabRect(0).center()));
+            QCoreApplication::sendEvent(bench.tabBar, &event);
+            auto *menu = bench.tabBar->findChild<QMenu *>(QStringLiteral("TabContextMenu"));
+            QVERIFY(menu);
+            QStringList names;
+            for (const QAction *action : menu->actions())
+                names << action->objectName();
+            QCOMPARE(names,
+                (QStringList { "window-close", "window-close-others",
+                    floated ? "window-dock" : "window-float" }));
+            QCOMPARE(bench.tabBar->currentIndex(), 0);
+            QVERIFY(menu->actions().at(1)->isEnabled()); // two tabs
+            menu->close();
+        }
+    }
+
+    void manyDocumentsStayInStep()
+    {
+        Workbench bench;
+        QList<QPointer<MdiSubWindow>> documents;
+        for (int i = 0; i < 60; ++i)
+            documents << bench.open(QStringLiteral("Doc%1").arg(i));
+        QCOMPARE(bench.tabBar->count(), 60);
+        for (int i = 0; i < 60; i += 3)
+            documents[i]->close();
+        for (int i = 1; i < 60; i += 3)
+            delete documents[i].data();
+        QCOMPARE(bench.tabBar->count(), 20);
+        QTRY_COMPARE(bench.area->subWindowList().size(), 20);
+        for (int i = 0; i < bench.tabBar->count(); ++i)
+            QCOMPARE(bench.tabBar->getMdiSubWindowIndex(bench.tabBar->getMdiSubWindow(i)), i);
+    }
+};
+
+TARN_TEST_MAIN_WITH(TestCentralArea, Application)
+
+#include "test_central_area.moc"
