@@ -58,6 +58,10 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     setMinimumSize(100, 100);
     if (QWidget *active = QApplication::activeWindow())
         setWindowIcon(active->windowIcon());
+    // The caption is complete once the model registers this window; giving its
+    // title now spares the tab a second layout of every tab.
+    if (model)
+        setWindowTitle(model->getTitle() + QLatin1String(modifiedPlaceholder));
     if (area) {
         area->addSubWindow(this);
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, dontMaximize);

@@ -17,8 +17,12 @@
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleOptionTab>
+#include <QtWidgets/QToolTip>
 
 namespace Gui {
 namespace Tarn {
@@ -65,8 +69,36 @@ void CentralTabBarImp::updateTab(int index)
     const QMdiSubWindow *subWindow = tabData(index).subWindow;
     if (!subWindow)
         return;
-    tabBar->setTabText(index, MdiSubWindow::getCookedWindowTitle(subWindow));
-    tabBar->setTabIcon(index, subWindow->windowIcon());
+    // Every change lays out all tabs again; with many documents that adds up.
+    const QString text = MdiSubWindow::getCookedWindowTitle(subWindow);
+    if (tabBar->tabText(index) != text)
+        tabBar->setTabText(index, text);
+    const QIcon icon = subWindow->windowIcon();
+    if (tabBar->tabIcon(index).cacheKey() != icon.cacheKey())
+        tabBar->setTabIcon(index, icon);
+}
+
+QSize CentralTabBarImp::closeButtonSize() const
+{
+    QStyle *style = tabBar->style();
+    return QSize(style->pixelMetric(QStyle::PM_TabCloseIndicatorWidth, nullptr, tabBar),
+        style->pixelMetric(QStyle::PM_TabCloseIndicatorHeight, nullptr, tabBar));
+}
+
+int CentralTabBarImp::closeButtonAt(const QPoint &position) const
+{
+    const int index = tabBar->tabAt(position);
+    return index >= 0 && tabBar->tabCloseButtonRect(index).contains(position) ? index : -1;
+}
+
+void CentralTabBarImp::setHoveredCloseButton(int index)
+{
+    if (index == hoveredCloseButton)
+        return;
+    const QRect before = tabBar->tabCloseButtonRect(hoveredCloseButton);
+    hoveredCloseButton = index;
+    tabBar->update(before);
+    tabBar->update(tabBar->tabCloseButtonRect(index));
 }
 
 void CentralTabBarImp::removeTabAt(int index)
@@ -171,7 +203,7 @@ CentralTabBar::CentralTabBar(CentralWidget *centralWidget, const char *name)
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TabBar"));
     hide();
     setShape(QTabBar::RoundedSouth);
-    setTabsClosable(true);
+    setMouseTracking(true);
     setSelectionBehaviorOnRemove(QTabBar::SelectPreviousTab);
     setMovable(true);
     connect(this, &QTabBar::tabCloseRequested, this, &CentralTabBar::onTabCloseRequested);
@@ -360,6 +392,141 @@ void CentralTabBar::onTabCloseRequested(int index)
     // The tab goes once the document has agreed to close.
     if (QMdiSubWindow *subWindow = getMdiSubWindow(index))
         subWindow->close();
+}
+
+QRect CentralTabBar::tabCloseButtonRect(int index) const
+{
+    if (index < 0 || index >= count())
+        return QRect();
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    return style()->subElementRect(QStyle::SE_TabBarTabRightButton, &option, this);
+}
+
+QSize CentralTabBar::tabSizeHint(int index) const
+{
+    const QSize icon = tabIcon(index).isNull() ? QSize() : iconSize();
+    const QString key = tabText(index) + QChar(0) + QString::number(icon.width()) + QLatin1Char('x')
+        + QString::number(icon.height()) + QLatin1Char('/') + QString::number(int(shape()));
+    auto cached = d->tabSizes.constFind(key);
+    if (cached == d->tabSizes.cend()) {
+        if (d->tabSizes.size() > 4096)
+            d->tabSizes.clear();
+        cached = d->tabSizes.insert(key, QTabBar::tabSizeHint(index));
+    }
+    QSize size = cached.value();
+    const QSize button = d->closeButtonSize();
+    const int spacing = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) / 2;
+    if (shape() == QTabBar::RoundedSouth || shape() == QTabBar::RoundedNorth
+        || shape() == QTabBar::TriangularSouth || shape() == QTabBar::TriangularNorth)
+        size.rwidth() += button.width() + spacing;
+    else
+        size.rheight() += button.height() + spacing;
+    return size;
+}
+
+void CentralTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
+{
+    QTabBar::initStyleOption(option, tabIndex);
+    // The style keeps room for the close button that paintEvent() draws.
+    option->rightButtonSize = d->closeButtonSize();
+}
+
+bool CentralTabBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PolishRequest:
+        d->tabSizes.clear();
+        break;
+    default:
+        break;
+    }
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint position = static_cast<QHelpEvent *>(event)->pos();
+        if (d->closeButtonAt(position) >= 0) {
+            QToolTip::showText(
+                static_cast<QHelpEvent *>(event)->globalPos(), tr("Close Tab"), this);
+            return true;
+        }
+    }
+    return QTabBar::event(event);
+}
+
+void CentralTabBar::paintEvent(QPaintEvent *event)
+{
+    QTabBar::paintEvent(event);
+    QPainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+        const QRect button = tabCloseButtonRect(i);
+        if (!button.intersects(event->rect()))
+            continue;
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = button;
+        option.state |= QStyle::State_AutoRaise;
+        if (i == d->hoveredCloseButton && isEnabled()) {
+            option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
+            if (i == d->pressedCloseButton)
+                option.state |= QStyle::State_Sunken;
+        }
+        if (i == currentIndex())
+            option.state |= QStyle::State_Selected;
+        style()->drawPrimitive(QStyle::PE_IndicatorTabClose, &option, &painter, this);
+    }
+}
+
+void CentralTabBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int index = d->closeButtonAt(event->position().toPoint());
+        if (index >= 0) {
+            d->pressedCloseButton = index;
+            update(tabCloseButtonRect(index));
+            event->accept();
+            return;
+        }
+    } else if (event->button() == Qt::MiddleButton) {
+        d->middlePressedTab = tabAt(event->position().toPoint());
+        event->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(event);
+}
+
+void CentralTabBar::mouseMoveEvent(QMouseEvent *event)
+{
+    d->setHoveredCloseButton(d->closeButtonAt(event->position().toPoint()));
+    if (d->pressedCloseButton < 0)
+        QTabBar::mouseMoveEvent(event);
+}
+
+void CentralTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && d->pressedCloseButton >= 0) {
+        const int pressed = std::exchange(d->pressedCloseButton, -1);
+        update(tabCloseButtonRect(pressed));
+        if (d->closeButtonAt(position) == pressed)
+            Q_EMIT tabCloseRequested(pressed);
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::MiddleButton) {
+        const int pressed = std::exchange(d->middlePressedTab, -1);
+        if (pressed >= 0 && tabAt(position) == pressed)
+            Q_EMIT tabCloseRequested(pressed);
+        event->accept();
+        return;
+    }
+    QTabBar::mouseReleaseEvent(event);
+}
+
+void CentralTabBar::leaveEvent(QEvent *event)
+{
+    d->setHoveredCloseButton(-1);
+    QTabBar::leaveEvent(event);
 }
 
 bool CentralTabBar::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 #include <gui/tarn/CentralTabBarStyle.h>
 #include <gui/tarn/CentralTabData.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -34,6 +35,10 @@ public:
     void removeTabAt(int index);
     /** Brings the tab's text, icon and tool tip up to date with its sub-window. */
     void updateTab(int index);
+    QSize closeButtonSize() const;
+    /** The tab whose close button is at @p position, or -1. */
+    int closeButtonAt(const QPoint &position) const;
+    void setHoveredCloseButton(int index);
 
     CentralTabBar *const tabBar;
     QPointer<QMdiArea> mdiArea;
@@ -47,6 +52,13 @@ public:
     // The sub-window of each tab, in tab order. Looking a sub-window up here is a
     // scan of plain pointers, cheap even for a thousand documents.
     QList<const QObject *> tabObjects;
+    // The close button under the pointer, and the one pressed; -1 for none.
+    int hoveredCloseButton = -1;
+    int pressedCloseButton = -1;
+    int middlePressedTab = -1;
+    // The toolkit's size of a tab by its look: measuring the text is the costly
+    // part of every layout, and every change lays out all tabs.
+    mutable QHash<QString, QSize> tabSizes;
 
 public Q_SLOTS:
     void onObjectsAdded();

@@ -1,7 +1,9 @@
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/CentralTabBarStyle.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtGui/QIcon>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOptionTab>
 
@@ -12,6 +14,7 @@ class CentralTabBarStyleImp
 {
 public:
     QPointer<CentralTabBar> tabBar;
+    mutable QHash<int, QIcon> standardIcons;
 };
 
 CentralTabBarStyle::CentralTabBarStyle(CentralTabBar *tabBar)
@@ -57,6 +60,17 @@ void CentralTabBarStyle::drawControl(ControlElement element, const QStyleOption 
         tabOption.palette.setBrush(group, QPalette::Button, highlight);
     }
     QProxyStyle::drawControl(element, &tabOption, painter, widget);
+}
+
+QIcon CentralTabBarStyle::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    const auto cached = d->standardIcons.constFind(standardIcon);
+    if (cached != d->standardIcons.cend())
+        return cached.value();
+    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
+    d->standardIcons.insert(standardIcon, icon);
+    return icon;
 }
 
 } // namespace Tarn

@@ -88,7 +88,6 @@ private Q_SLOTS:
         QCOMPARE(bench.area->objectName(), QStringLiteral("MdiArea"));
         QCOMPARE(bench.tabBar->objectName(), QStringLiteral("TabBar"));
         QCOMPARE(bench.tabBar->shape(), QTabBar::RoundedSouth);
-        QVERIFY(bench.tabBar->tabsClosable());
         QVERIFY(bench.tabBar->isHidden());
         QCOMPARE(CentralMdiArea::getInstance(bench.window.get()), bench.area);
         QCOMPARE(CentralTabBar::getInstance(bench.area), bench.tabBar);
@@ -144,6 +143,34 @@ private Q_SLOTS:
         QVERIFY(bench.tabBar->isHidden());
         QTRY_VERIFY(bench.area->subWindowList().isEmpty());
         Q_UNUSED(doc);
+    }
+
+    void closeButtonAndMiddleClickCloseATab()
+    {
+        Workbench bench;
+        MdiSubWindow *first = bench.open(QStringLiteral("First"));
+        MdiSubWindow *second = bench.open(QStringLiteral("Second"));
+        QPointer<MdiSubWindow> firstGuard(first), secondGuard(second);
+        QSignalSpy closeRequests(bench.tabBar, &QTabBar::tabCloseRequested);
+        const QRect button = bench.tabBar->tabCloseButtonRect(0);
+        QVERIFY(!button.isEmpty());
+        QVERIFY(bench.tabBar->tabRect(0).contains(button));
+        QVERIFY(bench.tabBar->tabCloseButtonRect(5).isNull());
+
+        // A press that leaves the button before the release closes nothing.
+        QTest::mousePress(bench.tabBar, Qt::LeftButton, {}, button.center());
+        QTest::mouseRelease(bench.tabBar, Qt::LeftButton, {}, bench.tabBar->tabRect(1).center());
+        QCOMPARE(closeRequests.count(), 0);
+
+        QTest::mouseClick(bench.tabBar, Qt::LeftButton, {}, button.center());
+        QCOMPARE(closeRequests.count(), 1);
+        QCOMPARE(closeRequests.first().first().toInt(), 0);
+        QTRY_VERIFY(firstGuard.isNull());
+        QCOMPARE(bench.tabBar->count(), 1);
+
+        QTest::mouseClick(bench.tabBar, Qt::MiddleButton, {}, bench.tabBar->tabRect(0).center());
+        QTRY_VERIFY(secondGuard.isNull());
+        QCOMPARE(bench.tabBar->count(), 0);
     }
 
     void showPolicyNeverKeepsTheBarHidden()

@@ -20,6 +20,10 @@ class CentralWidget;
  * been activated, kept in step with the area. A tab can flash or stay
  * highlighted to draw attention to its document, and offers Close, Close Others
  * and Float (or Dock) in its context menu.
+ *
+ * Every tab has a close button, and a middle click closes a tab too. The buttons
+ * are drawn by the bar itself rather than being widgets of their own, so that a
+ * bar with hundreds of documents stays quick.
  */
 class GUI_TARN_EXPORT CentralTabBar : public QTabBar
 {
@@ -62,6 +66,8 @@ public:
     void setTabNormal(const QMdiSubWindow *subWindow);
     /** Whether tabs are drawn in their flash colour now (the blink phase). */
     bool isBlinkPhaseOn() const;
+    /** Where the close button of the tab at @p index is drawn; empty without such a tab. */
+    QRect tabCloseButtonRect(int index) const;
 
     /**
      * Calls @p slot ("1onSubWindowStabilized()") on @p receiver, without arguments,
@@ -77,6 +83,14 @@ public Q_SLOTS:
     void onTabCloseRequested(int index);
 
 protected:
+    QSize tabSizeHint(int index) const override;
+    void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

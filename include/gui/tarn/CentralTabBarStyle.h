@@ -26,6 +26,9 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
+    /** The base style's icons, loaded once: every tab's close button draws one. */
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override;
 
 private:
     std::unique_ptr<class CentralTabBarStyleImp> const d;

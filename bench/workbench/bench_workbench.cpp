@@ -1,0 +1,260 @@
+/*
+ * Workbench benchmarks: the idle refresh of placed commands, opening and closing
+ * many documents, and saving and restoring a layout with many documents. Each
+ * figure is reported with a baseline that does the bare toolkit work in the same
+ * run, so that the ratio shows what the framework adds. Times are CPU time of the
+ * GUI thread, which other work on a busy machine disturbs far less than the clock.
+ *
+ *   tarn-bench-workbench [--quick]
+ */
+#include <gui/tarn/ActionHandler.h>
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
+#include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace Gui::Tarn;
+
+namespace {
+
+/** CPU time of this thread in milliseconds. */
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/** The median of @p runs timings of @p work, in milliseconds. */
+double medianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = threadCpuMs();
+        work();
+        times.push_back(threadCpuMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char *what, double ms, const char *baseline, double baselineMs)
+{
+    std::printf("%-46s %9.3f ms   %-34s %9.3f ms   ratio %6.2f\n", what, ms, baseline, baselineMs,
+        baselineMs > 0 ? ms / baselineMs : 0.0);
+    std::fflush(stdout);
+}
+
+/** Enables its actions on every refresh, as a typical handler decides their state. */
+class EnablingHandler : public ActionHandler
+{
+public:
+    using ActionHandler::ActionHandler;
+    void updateAction(QAction *action) override { action->setEnabled(enabled); }
+    bool enabled = true;
+};
+
+class BenchWindow : public MainWindow
+{
+public:
+    BenchWindow()
+        : MainWindow(false)
+    {
+    }
+};
+
+void idleRefresh(int runs)
+{
+    const int windows = 4;
+    const int perWindow = 250;
+    std::vector<std::unique_ptr<BenchWindow>> mainWindows;
+    std::vector<EnablingHandler *> handlers;
+    for (int w = 0; w < windows; ++w) {
+        auto window = std::make_unique<BenchWindow>();
+        window->show();
+        ActionManager *actions = window->getActionManager();
+        auto *toolBar = window->addToolBar(QStringLiteral("Bench"));
+        QMenu *menu = window->menuBar()->addMenu(QStringLiteral("Bench"));
+        auto *handler = new EnablingHandler(window.get());
+        handlers.push_back(handler);
+        for (int i = 0; i < perWindow; ++i) {
+            auto *action = new QAction(QStringLiteral("Command %1").arg(i));
+            action->setObjectName(QStringLiteral("bench-command-%1").arg(i));
+            auto *mediator = new ActionMediator(window.get(), action);
+            actions->addMediator(mediator);
+            mediator->setHandler(handler);
+            // Half on the tool bar (refreshed at every idle pass), half in a menu
+            // (refreshed when it opens), as a host places them.
+            if (i % 2)
+                actions->addToToolBar(toolBar, mediator->objectName());
+            else
+                actions->addToMenu(menu, mediator->objectName());
+        }
+        mainWindows.push_back(std::move(window));
+    }
+    ApplicationBase *application = ApplicationBase::getInstance();
+    bool flip = false;
+    const double pass = medianMs(runs, [&] {
+        flip = !flip;
+        for (EnablingHandler *handler : handlers)
+            handler->enabled = flip;
+        Q_EMIT application->idleLoopStarted();
+    });
+
+    // The bare work: the same number of tool-bar actions told their state directly.
+    std::vector<std::unique_ptr<QAction>> plain;
+    QToolBar bareToolBar;
+    for (int i = 0; i < windows * perWindow / 2; ++i) {
+        plain.push_back(std::make_unique<QAction>(QStringLiteral("Command %1").arg(i)));
+        bareToolBar.addAction(plain.back().get());
+    }
+    const double bare = medianMs(runs, [&] {
+        flip = !flip;
+        for (const auto &action : plain)
+            action->setEnabled(flip);
+    });
+    report("idle pass, 1000 commands (500 on tool bars)", pass, "setEnabled on 500 actions", bare);
+}
+
+double openAndCloseDocuments(int count)
+{
+    BenchWindow window;
+    window.resize(1200, 800);
+    window.show();
+    CentralMdiArea *area = window.getCentralMdiArea();
+    const double start = threadCpuMs();
+    std::vector<MdiSubWindow *> documents;
+    for (int i = 0; i < count; ++i) {
+        auto *model = new Model(&window, QStringLiteral("Bench"));
+        auto *subWindow = new MdiSubWindow(area, model);
+        subWindow->setObjectName(QStringLiteral("Doc%1").arg(i));
+        model->addWidget(subWindow);
+        documents.push_back(subWindow);
+    }
+    for (MdiSubWindow *subWindow : documents)
+        subWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return threadCpuMs() - start;
+}
+
+double openAndCloseBare(int count)
+{
+    QMdiArea area;
+    QTabBar tabBar;
+    area.resize(1200, 800);
+    area.show();
+    tabBar.show();
+    const double start = threadCpuMs();
+    std::vector<QMdiSubWindow *> documents;
+    for (int i = 0; i < count; ++i) {
+        auto *subWindow = new QMdiSubWindow;
+        subWindow->setAttribute(Qt::WA_DeleteOnClose);
+        area.addSubWindow(subWindow);
+        subWindow->show();
+        area.setActiveSubWindow(subWindow);
+        tabBar.addTab(QStringLiteral("Doc%1").arg(i));
+        documents.push_back(subWindow);
+    }
+    for (QMdiSubWindow *subWindow : documents) {
+        subWindow->close();
+        tabBar.removeTab(0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return threadCpuMs() - start;
+}
+
+void documents(bool quick)
+{
+    double previous = 0;
+    for (const int count : { 250, 500, 1000 }) {
+        if (quick && count > 500)
+            break;
+        const double ours = openAndCloseDocuments(count);
+        const double bare = openAndCloseBare(count);
+        const QByteArray what = QStringLiteral("open and close %1 documents").arg(count).toUtf8();
+        report(what.constData(), ours, "bare QMdiArea and QTabBar", bare);
+        if (previous > 0)
+            std::printf(
+                "    growth from the previous size (x2 documents): %.2f\n", ours / previous);
+        previous = ours;
+    }
+}
+
+void layouts(int runs)
+{
+    const int count = 200;
+    BenchWindow window;
+    window.resize(1200, 800);
+    window.show();
+    CentralMdiArea *area = window.getCentralMdiArea();
+    for (int i = 0; i < count; ++i) {
+        auto *model = new Model(&window, QStringLiteral("Bench"));
+        auto *subWindow = new MdiSubWindow(area, model);
+        subWindow->setObjectName(QStringLiteral("Doc%1").arg(i));
+        model->addWidget(subWindow);
+        subWindow->showNormal();
+        subWindow->setGeometry((i * 7) % 600, (i * 5) % 400, 300, 200);
+    }
+    QByteArray layout;
+    const double save = medianMs(runs, [&] { layout = window.getCurrentLayoutState(); });
+    const double restore = medianMs(runs, [&] { window.setCurrentLayoutState(layout); });
+
+    // The bare work: the toolkit's own state of the window and of each document.
+    QList<QByteArray> geometries;
+    const QList<QMdiSubWindow *> subWindows = area->subWindowList();
+    const double bareSave = medianMs(runs, [&] {
+        geometries.clear();
+        geometries.append(window.saveState());
+        for (QMdiSubWindow *subWindow : subWindows)
+            geometries.append(subWindow->saveGeometry());
+    });
+    const double bareRestore = medianMs(runs, [&] {
+        window.restoreState(geometries.first());
+        for (int i = 0; i < subWindows.size(); ++i)
+            subWindows.at(i)->restoreGeometry(geometries.at(i + 1));
+    });
+    std::printf("layout document of 200 documents: %lld bytes\n", qlonglong(layout.size()));
+    report("save layout, 200 documents", save, "saveState + 200 saveGeometry", bareSave);
+    report("restore layout, 200 documents", restore, "restoreState + 200 restoreGeometry",
+        bareRestore);
+    report(
+        "save and restore, 200 documents", save + restore, "the bare pair", bareSave + bareRestore);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    const bool quick = application.arguments().contains(QStringLiteral("--quick"));
+    const int runs = quick ? 5 : 51;
+    std::printf("Workbench benchmarks (median of %d runs where repeated; %s platform)\n", runs,
+        qPrintable(QGuiApplication::platformName()));
+    idleRefresh(runs);
+    documents(quick);
+    layouts(quick ? 3 : 11);
+    return 0;
+}
