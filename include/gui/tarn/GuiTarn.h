@@ -91,6 +91,7 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/ShowNextFifHitAction.h>
