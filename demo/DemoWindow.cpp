@@ -1,42 +1,239 @@
 #include "DemoWindow.h"
 
+#include <gui/tarn/ActionHandler.h>
+#include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/MetaObject.h>
+#include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/Model.h>
+#include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/PluginManager.h>
 
+#include <QtGui/QAction>
 #include <QtWidgets/QMenuBar>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+const char documentPlugin[] = "libTarnDemoPlugin";
+
+/**
+ * Closing a window first settles its modified documents: save, drop the changes,
+ * or keep the window open. Registered for exit (the first window) and quit (the
+ * others).
+ */
+class SaveModifiedHandler : public Gui::Tarn::ActionHandler
+{
+public:
+    SaveModifiedHandler(const QString &name, Gui::Tarn::MainWindow *window)
+        : ActionHandler(window)
+        , m_window(window)
+    {
+        setObjectName(name);
+    }
+
+    bool doAction() override
+    {
+        Gui::Tarn::CentralMdiArea *area = m_window ? m_window->getCentralMdiArea() : nullptr;
+        if (!area)
+            return true;
+        for (QMdiSubWindow *subWindow : area->subWindowList()) {
+            auto *document = qobject_cast<Gui::Tarn::MdiSubWindow *>(subWindow);
+            Gui::Tarn::Model *model = document ? document->getModel() : nullptr;
+            if (!model || !model->isModified())
+                continue;
+            area->setActiveSubWindow(subWindow);
+            switch (Gui::Tarn::ModifiedFileData::getSaveChangesChoice(
+                model->getNonEmptyFileName(), m_window)) {
+            case QMessageBox::Yes:
+                if (!model->onFileSaveAction())
+                    return false;
+                break;
+            case QMessageBox::No:
+                model->setModified(false);
+                break;
+            default:
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QPointer<Gui::Tarn::MainWindow> m_window;
+};
+
+QAction *demoAction(QObject *parent, const QString &name, const QString &text,
+    const QKeySequence &shortcut = QKeySequence())
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
 
 DemoWindow::DemoWindow()
     : MainWindow(false)
 {
     setWindowTitle(tr("Tarn Demo"));
-    resize(900, 600);
+    resize(1000, 700);
+}
 
-    auto *text = new QPlainTextEdit(this);
-    text->setObjectName(QStringLiteral("DemoText"));
-    text->setPlainText(
-        tr("Welcome to the Tarn demo host.\n\n"
-           "Tools > Load Delayed Plug-ins reads this program's host configuration and loads "
-           "the sample plug-in, which adds a tool window.\n"));
-    setCentralWidget(text);
-
-    auto *application = Gui::Tarn::Application::getInstance();
-    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
-
-    QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
-    toolsMenu->addAction(tr("Load Delayed Plug-ins"), this,
+void DemoWindow::createActions()
+{
+    MainWindow::createActions();
+    Gui::Tarn::ActionManager *actions = getActionManager();
+    QAction *newText = demoAction(
+        this, QStringLiteral("demo-new-text"), tr("&New Text Document"), QKeySequence::New);
+    connect(newText, &QAction::triggered, this, &DemoWindow::newTextDocument);
+    actions->addAction(newText);
+    QAction *open = demoAction(
+        this, QStringLiteral("demo-open-text"), tr("&Open Text File..."), QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &DemoWindow::openTextDocument);
+    actions->addAction(open);
+    QAction *newWindow =
+        demoAction(this, QStringLiteral("demo-new-main-window"), tr("New &Main Window"));
+    connect(newWindow, &QAction::triggered, this, &DemoWindow::openMainWindow);
+    actions->addAction(newWindow);
+    QAction *exit =
+        demoAction(this, QStringLiteral("demo-close-window"), tr("E&xit"), QKeySequence::Quit);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    actions->addAction(exit);
+    QAction *loadPlugins =
+        demoAction(this, QStringLiteral("demo-load-delayed-plugins"), tr("Load Delayed Plug-ins"));
+    connect(loadPlugins, &QAction::triggered, this,
         [] { Gui::Tarn::PluginManager::getInstance()->loadHostConfiguration(); });
+    actions->addAction(loadPlugins);
+    if (auto *application = Gui::Tarn::ApplicationBase::getInstance()) {
+        QAction *about = demoAction(this, QStringLiteral("demo-about"), tr("&About"));
+        connect(
+            about, &QAction::triggered, application, &Gui::Tarn::ApplicationBase::showAboutDialog);
+        actions->addAction(about);
+    }
 
-    QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
-    if (application)
-        helpMenu->addAction(
-            tr("&About"), application, &Gui::Tarn::ApplicationBase::showAboutDialog);
+    // Closing a window settles its modified documents first.
+    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-exit"), this));
+    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-quit"), this));
+}
 
+void DemoWindow::connectActions()
+{
+    MainWindow::connectActions();
+    // The arrangement commands always act on this window's documents.
+    Gui::Tarn::ActionManager *actions = getActionManager();
+    Gui::Tarn::CentralMdiArea *area = getCentralMdiArea();
+    if (!area)
+        return;
+    const bool hasDocuments = area->getSubWindowCount() > 0;
+    actions->updateMediatorTarget(
+        QStringLiteral("window-cascade"), area, true, hasDocuments, SLOT(cascadeSubWindows()));
+    actions->updateMediatorTarget(
+        QStringLiteral("window-tile"), area, true, hasDocuments, SLOT(tileSubWindows()));
+    actions->updateMediatorTarget(QStringLiteral("window-tile-horizontally"), area, true,
+        hasDocuments, SLOT(tileSubWindowsHorizontally()));
+    actions->updateMediatorTarget(QStringLiteral("window-tile-vertically"), area, true,
+        hasDocuments, SLOT(tileSubWindowsVertically()));
+    actions->updateMediatorTarget(
+        QStringLiteral("window-next"), area, true, hasDocuments, SLOT(activateNextSubWindow()));
+    actions->updateMediatorTarget(QStringLiteral("window-previous"), area, true, hasDocuments,
+        SLOT(activatePreviousSubWindow()));
+    actions->updateMediatorTarget(
+        QStringLiteral("window-close-all"), area, true, hasDocuments, SLOT(closeAllSubWindows()));
+}
+
+void DemoWindow::initializeMenuBar()
+{
+    MainWindow::initializeMenuBar();
+    Gui::Tarn::ActionManager *actions = getActionManager();
+    auto fill = [actions](QMenu *menu, const QStringList &names) {
+        for (const QString &name : names)
+            actions->addToMenu(menu, name);
+    };
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    fill(file,
+        { "demo-new-text", "demo-open-text", "file-save", "file-save-as", "file-close", "-",
+            "demo-new-main-window", "-", "demo-close-window" });
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    fill(edit,
+        { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
+            "edit-select-all" });
+    QMenu *window = menuBar()->addMenu(tr("&Window"));
+    window->setObjectName(QStringLiteral("WindowMenu"));
+    fill(window,
+        { "window-cascade", "window-tile", "window-tile-horizontally", "window-tile-vertically",
+            "-", "window-next", "window-previous", "-", "window-close-all", "-",
+            "demo-new-main-window" });
+    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    fill(tools, { "demo-load-delayed-plugins" });
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    fill(help, { "demo-about" });
+}
+
+void DemoWindow::initializeStatusBar()
+{
+    MainWindow::initializeStatusBar();
     connect(Gui::Tarn::PluginManager::getInstance(), &Gui::Tarn::PluginManager::pluginLoaded, this,
         [this](const QString &name) {
             statusBar()->showMessage(tr("Loaded plug-in %1").arg(name), 5000);
         });
     statusBar()->showMessage(tr("Ready"));
+}
+
+void DemoWindow::initializeToolBars()
+{
+    MainWindow::initializeToolBars();
+    auto *toolBar = addToolBar(tr("Standard"));
+    toolBar->setObjectName(QStringLiteral("StandardToolBar"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Gui::Tarn::ActionManager *actions = getActionManager();
+    for (const char *name : { "demo-new-text", "file-save", "-", "edit-cut", "edit-copy",
+             "edit-paste", "-", "window-cascade", "window-tile" })
+        actions->addToToolBar(toolBar, QLatin1String(name));
+}
+
+Gui::Tarn::MdiSubWindow *DemoWindow::newTextDocument()
+{
+    Gui::Tarn::PluginManager::Handle plugin =
+        Gui::Tarn::PluginManager::getInstance()->loadPlugin(QLatin1String(documentPlugin));
+    Gui::Tarn::MdiSubWindow *window = nullptr;
+    if (plugin)
+        Gui::Tarn::MetaObject::call(plugin.get(), QStringLiteral("createTextWindow"),
+            Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window),
+            Q_ARG(QMdiArea *, getCentralMdiArea()));
+    if (!window)
+        statusBar()->showMessage(tr("The document plug-in could not be loaded"), 5000);
+    return window;
+}
+
+void DemoWindow::openTextDocument()
+{
+    QString filter = tr("Text files (*.txt);;All files (*)");
+    const QString fileName =
+        Gui::Tarn::ModalDriver::getOpenFileName(this, tr("Open Text File"), QString(), filter);
+    if (fileName.isEmpty())
+        return;
+    Gui::Tarn::PluginManager::Handle plugin =
+        Gui::Tarn::PluginManager::getInstance()->loadPlugin(QLatin1String(documentPlugin));
+    if (plugin)
+        Gui::Tarn::MetaObject::call(plugin.get(), QStringLiteral("openTextWindow"),
+            Q_ARG(QMdiArea *, getCentralMdiArea()), Q_ARG(QString, fileName));
+}
+
+void DemoWindow::openMainWindow()
+{
+    auto *window = new DemoWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(tr("Tarn Demo (%1)").arg(window->objectName()));
+    window->move(pos() + QPoint(40, 40));
+    window->show();
+    window->newTextDocument();
 }

@@ -2,14 +2,32 @@
 #define TARN_DEMO_DEMOWINDOW_H
 
 #include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindow.h>
 
-/** The demo's main window: a text area and a few commands that show the framework at work. */
+/**
+ * The demo's main window: text documents in the central area with their tabs,
+ * the standard edit and window commands, and a second main window on request.
+ */
 class DemoWindow : public Gui::Tarn::MainWindow
 {
     Q_OBJECT
 
 public:
     DemoWindow();
+
+    /** A new text document, through the demo plug-in that owns documents. */
+    Gui::Tarn::MdiSubWindow *newTextDocument();
+
+protected:
+    void createActions() override;
+    void connectActions() override;
+    void initializeMenuBar() override;
+    void initializeStatusBar() override;
+    void initializeToolBars() override;
+
+private:
+    void openTextDocument();
+    void openMainWindow();
 };
 
 #endif

@@ -1,8 +1,36 @@
 #include "DemoWindow.h"
 
 #include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralTabBar.h>
+
+#include <QtCore/QTimer>
 
 #include <cstdio>
+
+namespace {
+
+/**
+ * With TARN_DEMO_REPORT set, the demo prints what it shows once it has settled,
+ * so that the smoke test can check documents and tabs from outside.
+ */
+void reportWhenSettled(DemoWindow *window)
+{
+    if (!qEnvironmentVariableIsSet("TARN_DEMO_REPORT"))
+        return;
+    QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window, [window] {
+        QTimer::singleShot(500, window, [window] {
+            Gui::Tarn::CentralMdiArea *area = window->getCentralMdiArea();
+            Gui::Tarn::CentralTabBar *tabBar = window->getCentralTabBar();
+            std::printf("documents=%d tabs=%d tabBarVisible=%d\n",
+                area ? area->getSubWindowCount() : -1, tabBar ? tabBar->count() : -1,
+                tabBar && tabBar->isVisible() ? 1 : 0);
+            std::fflush(stdout);
+        });
+    });
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,6 +44,10 @@ int main(int argc, char **argv)
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
 
     DemoWindow window;
+    reportWhenSettled(&window);
     window.show();
+    // A first start, or one without a saved layout, opens a document to type in.
+    if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)
+        window.newTextDocument();
     return application.exec();
 }

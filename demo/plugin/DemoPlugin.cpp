@@ -1,5 +1,7 @@
 #include "DemoPlugin.h"
 
+#include "../documents/TextDocument.h"
+
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/MainWindow.h>
 
@@ -9,13 +11,31 @@ DemoPlugin::DemoPlugin() = default;
 
 void DemoPlugin::createDockWidgets(Gui::Tarn::MainWindow *mainWindow)
 {
-    if (!mainWindow)
+    if (!mainWindow || mainWindow->findChild<QDockWidget *>(QStringLiteral("SamplePluginDock")))
         return;
     auto *dock = new Gui::Tarn::DockWidget(tr("Sample Plug-in"), mainWindow);
     dock->setObjectName(QStringLiteral("SamplePluginDock"));
-    auto *label = new QLabel(tr("This tool window comes from the demo's sample plug-in."), dock);
+    auto *label = new QLabel(tr("This tool window comes from the demo's sample plug-in, "
+                                "which also provides the text documents."),
+        dock);
     label->setWordWrap(true);
     label->setMargin(8);
     dock->setWidget(label);
     mainWindow->addDockWidget(Qt::RightDockWidgetArea, dock);
+}
+
+Gui::Tarn::MdiSubWindow *DemoPlugin::createTextWindow(QMdiArea *area)
+{
+    return TextSubWindow::create(area);
+}
+
+Gui::Tarn::MdiSubWindow *DemoPlugin::openTextWindow(QMdiArea *area, const QString &fileName)
+{
+    TextSubWindow *window = TextSubWindow::create(area);
+    auto *model = qobject_cast<TextModel *>(window->getModel());
+    if (!model || !model->openFile(fileName)) {
+        window->close();
+        return nullptr;
+    }
+    return window;
 }

@@ -3,7 +3,16 @@
 
 #include <gui/tarn/CPlugin.h>
 
-/** The demo's sample plug-in: adds a tool window to each main window. */
+class QMdiArea;
+
+namespace Gui::Tarn {
+class MdiSubWindow;
+}
+
+/**
+ * The demo's sample plug-in: it adds a tool window to each main window and owns
+ * the text documents, so that a restored window layout re-creates them through it.
+ */
 class DemoPlugin : public Gui::Tarn::CPlugin
 {
     Q_OBJECT
@@ -14,6 +23,10 @@ public:
 
 public Q_SLOTS:
     void createDockWidgets(Gui::Tarn::MainWindow *mainWindow) override;
+    /** A new, empty text document in @p area. */
+    Gui::Tarn::MdiSubWindow *createTextWindow(QMdiArea *area);
+    /** The text file @p fileName in a new document window of @p area; null when unreadable. */
+    Gui::Tarn::MdiSubWindow *openTextWindow(QMdiArea *area, const QString &fileName);
 };
 
 #endif

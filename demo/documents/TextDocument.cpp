@@ -1,0 +1,150 @@
+#include "TextDocument.h"
+
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/DataCollector.h>
+#include <gui/tarn/MainWindowBase.h>
+#include <gui/tarn/MessageBox.h>
+#include <gui/tarn/NameGenerator.h>
+#include <gui/tarn/PluginManager.h>
+#include <gui/tarn/SafeFileWriter.h>
+#include <gui/tarn/SaveFileAsData.h>
+
+#include <QtCore/QFile>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QPlainTextDocumentLayout>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtXml/QDomDocument>
+
+namespace {
+
+const char pluginName[] = "libTarnDemoPlugin";
+const char recreateSlot[] = "1createTextWindow(QMdiArea*)";
+
+} // namespace
+
+TextModel::TextModel(QObject *parent)
+    : Model(parent, QStringLiteral("Text"))
+    , m_document(new QTextDocument(this))
+{
+    m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
+    connect(m_document, &QTextDocument::modificationChanged, this, &Model::setModified);
+    connect(this, &Model::modificationChanged, m_document, &QTextDocument::setModified);
+}
+
+QTextDocument *TextModel::document() const
+{
+    return m_document;
+}
+
+bool TextModel::openFile(QString fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Gui::Tarn::MessageBox::critical(
+            tr("Could not open %1:\n%2").arg(fileName, file.errorString()));
+        return false;
+    }
+    m_document->setPlainText(QString::fromUtf8(file.readAll()));
+    m_document->setModified(false);
+    return Model::openFile(fileName);
+}
+
+bool TextModel::saveFile(QString fileName)
+{
+    QString error;
+    if (!Gui::Tarn::SafeFileWriter::write(fileName, m_document->toPlainText().toUtf8(), &error)) {
+        Gui::Tarn::MessageBox::critical(tr("Could not save %1:\n%2").arg(fileName, error));
+        return false;
+    }
+    return Model::saveFile(fileName);
+}
+
+void TextModel::onSaveFileAsDataRequested(Gui::Tarn::DataCollector &dataCollector)
+{
+    dataCollector.append(Gui::Tarn::SaveFileAsData(
+        tr("Text files"), QStringLiteral("*.txt"), QStringLiteral("txt")));
+}
+
+TextSubWindow::TextSubWindow(QMdiArea *area, TextModel *model)
+    : MdiSubWindow(area, model)
+    , m_editor(new QPlainTextEdit(this))
+{
+    m_editor->setDocument(model->document());
+    m_editor->setObjectName(QStringLiteral("TextEditor"));
+    setWidget(m_editor);
+    model->addWidget(this);
+    // The text's own undo state and selection decide the edit commands.
+    connect(m_editor, &QPlainTextEdit::undoAvailable, this, &MdiSubWindow::requestActionUpdate);
+    connect(m_editor, &QPlainTextEdit::redoAvailable, this, &MdiSubWindow::requestActionUpdate);
+    connect(m_editor, &QPlainTextEdit::copyAvailable, this, &MdiSubWindow::requestActionUpdate);
+}
+
+TextSubWindow *TextSubWindow::create(QMdiArea *area)
+{
+    Gui::Tarn::MainWindowBase *mainWindow = Gui::Tarn::MainWindowBase::getInstance(area);
+    auto *model = new TextModel(mainWindow);
+    auto *window = new TextSubWindow(area, model);
+    if (mainWindow)
+        window->setObjectName(mainWindow->getNameGenerator()->getNextName(
+            QStringLiteral("TextDocument"), "%d", 1, true));
+    window->m_editor->setFocus();
+    return window;
+}
+
+void TextSubWindow::updateActions(bool isActive)
+{
+    Gui::Tarn::MainWindowBase *mainWindow = Gui::Tarn::MainWindowBase::getInstance(this);
+    Gui::Tarn::Model *model = getModel();
+    if (!mainWindow || !model)
+        return;
+    Gui::Tarn::ActionManager *actions = mainWindow->getActionManager();
+    QTextDocument *text = m_editor->document();
+    const bool hasSelection = m_editor->textCursor().hasSelection();
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-undo"), m_editor, isActive, text->isUndoAvailable(), SLOT(undo()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-redo"), m_editor, isActive, text->isRedoAvailable(), SLOT(redo()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-cut"), m_editor, isActive, hasSelection, SLOT(cut()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-copy"), m_editor, isActive, hasSelection, SLOT(copy()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-paste"), m_editor, isActive, m_editor->canPaste(), SLOT(paste()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-select-all"), m_editor, isActive, true, SLOT(selectAll()));
+    actions->updateMediatorTarget(QStringLiteral("file-save"), model, isActive, model->isModified(),
+        SLOT(onFileSaveAction()));
+    actions->updateMediatorTarget(
+        QStringLiteral("file-save-as"), model, isActive, true, SLOT(onFileSaveAsAction()));
+    actions->updateMediatorTarget(
+        QStringLiteral("file-close"), this, isActive, true, SLOT(close()));
+}
+
+void TextSubWindow::saveExtraState(QDomDocument &document, QDomElement &element) const
+{
+    const Gui::Tarn::Model *model = getModel();
+    if (!model || model->getFileName().isEmpty())
+        return;
+    QDomElement file = document.createElement(QStringLiteral("File"));
+    file.appendChild(document.createTextNode(model->getFileName()));
+    element.appendChild(file);
+}
+
+void TextSubWindow::restoreExtraState(const QDomElement &element)
+{
+    const QString fileName = element.firstChildElement(QStringLiteral("File")).text();
+    auto *model = qobject_cast<TextModel *>(getModel());
+    if (model && !fileName.isEmpty() && QFile::exists(fileName) && model->getFileName().isEmpty())
+        model->openFile(fileName);
+}
+
+void TextSubWindow::getSlotToRecreate(const Gui::Tarn::CPlugin *&plugin, const char *&slot) const
+{
+    const Gui::Tarn::PluginManager::Handle demoPlugin =
+        Gui::Tarn::PluginManager::getInstance()->getPlugin(QLatin1String(pluginName));
+    if (!demoPlugin)
+        return;
+    plugin = demoPlugin.get();
+    slot = recreateSlot;
+}

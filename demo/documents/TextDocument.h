@@ -1,0 +1,56 @@
+#ifndef TARN_DEMO_TEXTDOCUMENT_H
+#define TARN_DEMO_TEXTDOCUMENT_H
+
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
+
+class QPlainTextEdit;
+class QTextDocument;
+
+/** A plain-text document: the text and the file it is kept in. */
+class TextModel : public Gui::Tarn::Model
+{
+    Q_OBJECT
+
+public:
+    explicit TextModel(QObject *parent);
+
+    QTextDocument *document() const;
+
+public Q_SLOTS:
+    bool openFile(QString fileName) override;
+    bool saveFile(QString fileName) override;
+
+protected:
+    void onSaveFileAsDataRequested(Gui::Tarn::DataCollector &dataCollector) override;
+
+private:
+    QTextDocument *m_document;
+};
+
+/**
+ * A document window of a text model. It claims the edit and file commands while
+ * it holds the focus, and names the demo plug-in's slot that re-creates it when
+ * the window layout is restored.
+ */
+class TextSubWindow : public Gui::Tarn::MdiSubWindow
+{
+    Q_OBJECT
+
+public:
+    TextSubWindow(QMdiArea *area, TextModel *model);
+
+    /** Opens a new text document in @p area. */
+    static TextSubWindow *create(QMdiArea *area);
+
+protected:
+    void updateActions(bool isActive) override;
+    void saveExtraState(QDomDocument &document, QDomElement &element) const override;
+    void restoreExtraState(const QDomElement &element) override;
+    void getSlotToRecreate(const Gui::Tarn::CPlugin *&plugin, const char *&slot) const override;
+
+private:
+    QPlainTextEdit *m_editor;
+};
+
+#endif
