@@ -17,6 +17,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtGui/QStatusTipEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
@@ -212,6 +213,20 @@ private Q_SLOTS:
         // connectActions() is run before every re-binding: it must be repeatable.
         window.connectActions();
         window.connectActions();
+    }
+
+    void statusTipsOfCommandsReachTheStatusBar()
+    {
+        MainWindow window(false);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ActionMediator *cascade =
+            window.getActionManager()->getMediator(WindowCascadeAction::Name());
+        QVERIFY(cascade);
+        QStatusTipEvent tip(cascade->getAction()->statusTip());
+        QVERIFY(QCoreApplication::sendEvent(cascade, &tip));
+        QCOMPARE(window.statusBar()->currentMessage(),
+            QStringLiteral("Arrange windows so they overlap"));
     }
 
     void iconSizeFollowsTheApplication()
