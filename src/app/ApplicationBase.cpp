@@ -20,6 +20,7 @@
 
 #include "ApplicationBaseImp.h"
 #include "ArgumentStore.h"
+#include "NearestAncestor.h"
 #include "SettingsKeys.h"
 
 #include <QtCore/QFileInfo>
@@ -45,16 +46,6 @@ QString illegalOperationText()
 {
     return QCoreApplication::translate("Gui::Tarn::ApplicationBase",
         "This application has performed an illegal operation\nand must be shut down.");
-}
-
-template<typename T>
-T *nearestAncestor(QWidget *widget)
-{
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (T *match = qobject_cast<T *>(w))
-            return match;
-    }
-    return nullptr;
 }
 
 } // namespace

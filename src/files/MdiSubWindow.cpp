@@ -9,6 +9,7 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
+#include "app/NearestAncestor.h"
 #include "platform/InstallationTree.h"
 
 #include <QtCore/QPointer>
@@ -28,15 +29,6 @@ namespace {
 const char modifiedPlaceholder[] = "[*]";
 const Qt::WindowStates knownWindowStates =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
-
-MainWindowBase *owningMainWindow(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *mainWindow = qobject_cast<MainWindowBase *>(const_cast<QWidget *>(w)))
-            return mainWindow;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -231,7 +223,7 @@ void MdiSubWindow::closeEvent(QCloseEvent *event)
     Q_EMIT aboutToClose(this);
     QMdiArea *area = mdiArea();
     const qsizetype windowsBefore = area ? area->subWindowList(QMdiArea::CreationOrder).size() : 0;
-    QPointer<MainWindowBase> mainWindow = owningMainWindow(this);
+    QPointer<MainWindowBase> mainWindow = nearestAncestor<MainWindowBase>(this);
     QPointer<CentralTabBar> tabBar = CentralTabBar::getInstance(this);
 
     QMdiSubWindow::closeEvent(event);

@@ -13,6 +13,7 @@
 #include <gui/tarn/WindowFloatAction.h>
 
 #include "CentralTabBarImp.h"
+#include "app/NearestAncestor.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
@@ -31,15 +32,6 @@ namespace {
 
 const int flashIntervalMs = 500;
 const int deferredCallDelayMs = 1;
-
-MainWindowBase *owningMainWindow(const QWidget *widget)
-{
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *mainWindow = qobject_cast<MainWindowBase *>(const_cast<QWidget *>(w)))
-            return mainWindow;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -558,7 +550,7 @@ void CentralTabBar::timerEvent(QTimerEvent *event)
 void CentralTabBar::contextMenuEvent(QContextMenuEvent *event)
 {
     const int index = tabAt(event->pos());
-    MainWindowBase *mainWindow = owningMainWindow(this);
+    MainWindowBase *mainWindow = nearestAncestor<MainWindowBase>(this);
     if (index < 0 || !mainWindow || !mainWindow->getActionManager())
         return;
     setCurrentIndex(index);

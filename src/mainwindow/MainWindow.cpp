@@ -7,6 +7,7 @@
 #include <gui/tarn/MainWindow.h>
 
 #include "actions/StandardActionHeaders.inc"
+#include "app/NearestAncestor.h"
 
 namespace Gui {
 namespace Tarn {
@@ -75,10 +76,8 @@ MainWindow::~MainWindow()
 
 MainWindow *MainWindow::getInstance(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *mainWindow = qobject_cast<MainWindow *>(const_cast<QWidget *>(w)))
-            return mainWindow;
-    }
+    if (MainWindow *mainWindow = nearestAncestor<MainWindow>(widget))
+        return mainWindow;
     if (auto *active = qobject_cast<MainWindow *>(QApplication::activeWindow()))
         return active;
     if (liveStandardWindows().isEmpty())

@@ -14,6 +14,8 @@
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
 
+#include "app/NearestAncestor.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -197,10 +199,8 @@ MainWindowBase::~MainWindowBase()
 
 MainWindowBase *MainWindowBase::getInstance(const QWidget *widget)
 {
-    for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        if (auto *mainWindow = qobject_cast<MainWindowBase *>(const_cast<QWidget *>(w)))
-            return mainWindow;
-    }
+    if (MainWindowBase *mainWindow = nearestAncestor<MainWindowBase>(widget))
+        return mainWindow;
     if (auto *active = qobject_cast<MainWindowBase *>(QApplication::activeWindow()))
         return active;
     if (liveMainWindows().isEmpty())
