@@ -27,6 +27,8 @@
 #include <gui/tarn/FifSettings.h>
 #include <gui/tarn/FifWorker.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/GraphicsController.h>
+#include <gui/tarn/GraphicsView.h>
 #include <gui/tarn/GuiTarnGlobal.h>
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/ImageManager.h>
@@ -41,10 +43,14 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/ScrollController.h>
+#include <gui/tarn/SelectController.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/SplashScreen.h>
 #include <gui/tarn/String.h>
 #include <gui/tarn/WindowsXPStyle.h>
+#include <gui/tarn/ZoomController.h>
+#include <gui/tarn/ZoomToBoxController.h>
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Factory.h>
 #include <gui/tarn/port/IInterface.h>
