@@ -1,4 +1,5 @@
 #include "DemoWindow.h"
+#include "diagram/DiagramWindow.h"
 
 #include <gui/tarn/Application.h>
 #include <gui/tarn/PluginManager.h>
@@ -27,6 +28,7 @@ DemoWindow::DemoWindow()
     QMenu *toolsMenu = menuBar()->addMenu(tr("&Tools"));
     toolsMenu->addAction(tr("Load Delayed Plug-ins"), this,
         [] { Gui::Tarn::PluginManager::getInstance()->loadHostConfiguration(); });
+    toolsMenu->addAction(tr("&Diagram Window"), this, [] { DiagramWindow::showNew(); });
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     if (application)
