@@ -334,9 +334,18 @@ private Q_SLOTS:
         QVERIFY(std::abs(Tarn::Test::scaleOf(shown.view.get()) - 1.0) < 1e-9);
     }
 
+    void ctrlWheelZoomsAboutTheMouse_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
     void ctrlWheelZoomsAboutTheMouse()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         ShownView shown;
+        shown.view->setLayoutDirection(direction);
         shown.view->centerOn(1000, 1000);
         const QPoint mouse(100, 80);
         const QPointF before = shown.view->mapToScene(mouse);

@@ -75,7 +75,7 @@ public:
     using QGraphicsView::mapToScene;
     /** The scene length of a viewport length: the diagonal of a mapped square of that side. */
     double mapToScene(int length) const;
-    /** The viewport length of a scene length, the inverse of mapToScene(int). */
+    /** The viewport length of a scene length, measured the same way and truncated. */
     int mapFromScene(double length) const;
 
     /** Lets the current controller draw its overlay on @p painter, when it shows one. */
@@ -89,7 +89,10 @@ public Q_SLOTS:
     /**
      * Scales the view about the mouse: by @p percent / 100 for a percent of 1 or more,
      * by 100 / |percent| for a negative one; 0 leaves the scale alone. The scene point
-     * under the mouse stays under it. The total scale stays within fixed bounds.
+     * under the mouse stays under it; where the scroll bars' range ends it cannot, and
+     * the mouse pointer is moved to where the point went instead. That works on X11;
+     * Wayland does not let programs move the pointer, and a remote desktop (VNCDESKTOP
+     * set) is spared it. The total scale stays within fixed bounds.
      */
     virtual void zoomPercent(int percent);
     /** Fits @p sceneRect into the view, keeping the aspect ratio. Empty or non-finite
