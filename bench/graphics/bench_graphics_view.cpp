@@ -2,10 +2,12 @@
 // scene, in GraphicsView with its controllers against a plain QGraphicsView doing the
 // same work the toolkit's own way (scroll bars, scale(), rubber band) in the same run.
 //
-//   bench-graphics-view [--items N] [--steps N]
+//   bench-graphics-view [--items N] [--steps N] [--side baseline|tarn] [--working-zoom-only]
 //
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. A step is one
-// input event (or scroll-bar change) followed by the repaint it causes.
+// input event (or scroll-bar change) followed by the repaint it causes. --side runs the
+// steps of one view only, for counting instructions under callgrind: the difference
+// between --steps N and --steps 0 is the cost of N steps of each row.
 
 #include <gui/tarn/GraphicsView.h>
 #include <gui/tarn/ScrollController.h>
@@ -86,6 +88,10 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
+/** Which views take their steps; the other's steps are skipped. */
+bool baselineSteps = true;
+bool tarnSteps = true;
+
 /**
  * Runs @p baselineStep on @p baseline and @p tarnStep on @p tarn in turns, @p steps times
  * each, every step followed by the repaint it causes. Taking turns spreads the load of
@@ -105,11 +111,13 @@ Pair measure(QGraphicsView &baseline, const std::function<void(int)> &baselineSt
     QElapsedTimer timer;
     for (int i = 0; i < steps; ++i) {
         timer.start();
-        baselineStep(i);
+        if (baselineSteps)
+            baselineStep(i);
         QCoreApplication::processEvents();
         baselineTimes.push_back(timer.nsecsElapsed() / 1e6);
         timer.start();
-        tarnStep(i);
+        if (tarnSteps)
+            tarnStep(i);
         QCoreApplication::processEvents();
         tarnTimes.push_back(timer.nsecsElapsed() / 1e6);
     }
@@ -177,11 +185,30 @@ int main(int argc, char **argv)
         QStringLiteral("Items in the scene."), QStringLiteral("n"), QStringLiteral("100000"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"),
         QStringLiteral("Steps per measurement."), QStringLiteral("n"), QStringLiteral("200"));
+    const QCommandLineOption sideOption(QStringLiteral("side"),
+        QStringLiteral("Take the steps of one view only: baseline or tarn."),
+        QStringLiteral("view"));
+    const QCommandLineOption rowOption(QStringLiteral("row"),
+        QStringLiteral("Measure this row only: pan, wheel or overlay."), QStringLiteral("row"));
+    const QCommandLineOption workingZoomOption(
+        QStringLiteral("working-zoom-only"), QStringLiteral("Skip the zoomed-out rows."));
     parser.addOption(itemsOption);
     parser.addOption(stepsOption);
+    parser.addOption(sideOption);
+    parser.addOption(workingZoomOption);
+    parser.addOption(rowOption);
     parser.process(application);
     const int items = std::max(1, parser.value(itemsOption).toInt());
-    const int steps = std::max(1, parser.value(stepsOption).toInt());
+    const int steps = std::max(0, parser.value(stepsOption).toInt());
+    auto measures = [&](const char *row) {
+        return !parser.isSet(rowOption) || parser.value(rowOption) == QLatin1String(row);
+    };
+    if (parser.isSet(sideOption)) {
+        baselineSteps = parser.value(sideOption) == QLatin1String("baseline");
+        tarnSteps = !baselineSteps;
+    }
+    const QList<double> scales =
+        parser.isSet(workingZoomOption) ? QList<double> { 1.0 } : QList<double> { 1.0, 0.1 };
 
     QGraphicsScene scene;
     QElapsedTimer filling;
@@ -210,72 +237,80 @@ int main(int argc, char **argv)
     const QPoint corner(200, 150);
 
     // About 1 300 items in sight at scale 1: a working zoom on a large diagram.
-    for (const double scale : { 1.0, 0.1 }) {
+    for (const double scale : scales) {
         const QString level = scale == 1.0 ? QStringLiteral("working zoom")
                                            : QStringLiteral("zoomed out, ~75 000 in sight");
 
-        prepare(plain, scale);
-        prepare(view, scale);
-        const QPoint origin(
-            plain.horizontalScrollBar()->value(), plain.verticalScrollBar()->value());
-        view.setCurrentController(&scroll);
-        const QPoint grab(900, 700);
-        send(view.viewport(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
-        const Pair pan = measure(
-            plain,
-            [&](int step) {
-                const QPoint offset = panOffset(step);
-                plain.horizontalScrollBar()->setValue(origin.x() + offset.x());
-                plain.verticalScrollBar()->setValue(origin.y() + offset.y());
-            },
-            view,
-            [&](int step) {
-                send(view.viewport(), QEvent::MouseMove, grab - panOffset(step), Qt::NoButton,
-                    Qt::LeftButton);
-            },
-            steps);
-        send(view.viewport(), QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
-        report(QStringLiteral("pan, ") + level, pan);
+        if (measures("pan")) {
+            prepare(plain, scale);
+            prepare(view, scale);
+            const QPoint origin(
+                plain.horizontalScrollBar()->value(), plain.verticalScrollBar()->value());
+            view.setCurrentController(&scroll);
+            const QPoint grab(900, 700);
+            send(view.viewport(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+            const Pair pan = measure(
+                plain,
+                [&](int step) {
+                    const QPoint offset = panOffset(step);
+                    plain.horizontalScrollBar()->setValue(origin.x() + offset.x());
+                    plain.verticalScrollBar()->setValue(origin.y() + offset.y());
+                },
+                view,
+                [&](int step) {
+                    send(view.viewport(), QEvent::MouseMove, grab - panOffset(step), Qt::NoButton,
+                        Qt::LeftButton);
+                },
+                steps);
+            send(view.viewport(), QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
+            report(QStringLiteral("pan, ") + level, pan);
+        }
 
-        prepare(plain, scale);
-        prepare(view, scale);
-        const Pair wheel = measure(
-            plain,
-            [&](int step) {
-                const double factor = wheelDelta(step) > 0 ? 1.2 : 1 / 1.2;
-                plain.scale(factor, factor);
-            },
-            view,
-            [&](int step) {
-                sendWheel(view.viewport(), centre, wheelDelta(step), Qt::ControlModifier);
-            },
-            steps);
-        report(QStringLiteral("wheel zoom, ") + level, wheel);
+        if (measures("wheel")) {
+            prepare(plain, scale);
+            prepare(view, scale);
+            const Pair wheel = measure(
+                plain,
+                [&](int step) {
+                    const double factor = wheelDelta(step) > 0 ? 1.2 : 1 / 1.2;
+                    plain.scale(factor, factor);
+                },
+                view,
+                [&](int step) {
+                    sendWheel(view.viewport(), centre, wheelDelta(step), Qt::ControlModifier);
+                },
+                steps);
+            report(QStringLiteral("wheel zoom, ") + level, wheel);
+        }
 
-        prepare(plain, scale);
-        prepare(view, scale);
-        plain.setDragMode(QGraphicsView::RubberBandDrag);
-        view.setCurrentController(&zoom);
-        send(plain.viewport(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
-        send(view.viewport(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
-        const Pair overlay = measure(
-            plain,
-            [&](int step) {
-                send(plain.viewport(), QEvent::MouseMove, corner + panOffset(step) / 2,
-                    Qt::NoButton, Qt::LeftButton);
-            },
-            view,
-            [&](int step) {
-                send(view.viewport(), QEvent::MouseMove, corner + panOffset(step) / 2, Qt::NoButton,
-                    Qt::LeftButton);
-            },
-            steps);
-        send(plain.viewport(), QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
-        plain.setDragMode(QGraphicsView::NoDrag);
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&view, &escape);
-        send(view.viewport(), QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
-        report(QStringLiteral("drag overlay (rubber band), ") + level, overlay);
+        if (measures("overlay")) {
+            prepare(plain, scale);
+            prepare(view, scale);
+            plain.setDragMode(QGraphicsView::RubberBandDrag);
+            view.setCurrentController(&zoom);
+            send(
+                plain.viewport(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+            send(view.viewport(), QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+            const Pair overlay = measure(
+                plain,
+                [&](int step) {
+                    send(plain.viewport(), QEvent::MouseMove, corner + panOffset(step) / 2,
+                        Qt::NoButton, Qt::LeftButton);
+                },
+                view,
+                [&](int step) {
+                    send(view.viewport(), QEvent::MouseMove, corner + panOffset(step) / 2,
+                        Qt::NoButton, Qt::LeftButton);
+                },
+                steps);
+            send(
+                plain.viewport(), QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
+            plain.setDragMode(QGraphicsView::NoDrag);
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&view, &escape);
+            send(view.viewport(), QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
+            report(QStringLiteral("drag overlay (rubber band), ") + level, overlay);
+        }
     }
     return 0;
 }
