@@ -98,6 +98,25 @@ QString gestureLabel(GraphicsController *controller)
     return QString();
 }
 
+/** A shown view whose current controller is of @p kind, with its signals logged. */
+struct ControllerOnView : ShownView
+{
+    explicit ControllerOnView(const QString &kind, Qt::MouseButtons interest = Qt::LeftButton)
+        : controller(makeController(kind))
+        , mouse(viewport())
+    {
+        controller->setButtonOfInterest(interest);
+        view->setCurrentController(controller.get());
+        log.watch(controller.get());
+    }
+
+    QString label() const { return gestureLabel(controller.get()); }
+
+    std::unique_ptr<GraphicsController> controller;
+    SignalLog log;
+    MouseDriver mouse;
+};
+
 // The scene is shown at scale 1 from its origin: viewport and scene coordinates agree.
 const QPoint start(200, 150);
 
@@ -209,23 +228,17 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, signal);
 
-        ShownView shown;
-        std::unique_ptr<GraphicsController> controller = makeController(kind);
-        shown.view->setCurrentController(controller.get());
-        SignalLog log;
-        log.watch(controller.get());
-
-        MouseDriver mouse(shown.viewport());
-        mouse.press(Qt::LeftButton, start);
+        ControllerOnView shown(kind);
+        shown.mouse.press(Qt::LeftButton, start);
         QPoint at = start;
         for (const QPoint &offset : path) {
             at = start + offset;
-            mouse.move(at);
+            shown.mouse.move(at);
         }
-        QCOMPARE(gestureLabel(controller.get()), label);
-        mouse.release(Qt::LeftButton, at);
-        QCOMPARE(log.entries.join(QLatin1Char(';')), signal);
-        QCOMPARE(gestureLabel(controller.get()), QString());
+        QCOMPARE(shown.label(), label);
+        shown.mouse.release(Qt::LeftButton, at);
+        QCOMPARE(shown.log.entries.join(QLatin1Char(';')), signal);
+        QCOMPARE(shown.label(), QString());
     }
 
     void aKeyCancelsTheDrag_data()
@@ -246,20 +259,14 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, cancels);
 
-        ShownView shown;
-        std::unique_ptr<GraphicsController> controller = makeController(kind);
-        shown.view->setCurrentController(controller.get());
-        SignalLog log;
-        log.watch(controller.get());
-
-        MouseDriver mouse(shown.viewport());
-        mouse.press(Qt::LeftButton, start);
-        mouse.move(start + QPoint(-120, 160));
+        ControllerOnView shown(kind);
+        shown.mouse.press(Qt::LeftButton, start);
+        shown.mouse.move(start + QPoint(-120, 160));
         QTest::keyClick(shown.view.get(), Qt::Key(key));
-        QCOMPARE(gestureLabel(controller.get()).isEmpty(), cancels);
-        mouse.move(start + QPoint(-100, 150));
-        mouse.release(Qt::LeftButton, start + QPoint(-100, 150));
-        QCOMPARE(log.entries.isEmpty(), cancels);
+        QCOMPARE(shown.label().isEmpty(), cancels);
+        shown.mouse.move(start + QPoint(-100, 150));
+        shown.mouse.release(Qt::LeftButton, start + QPoint(-100, 150));
+        QCOMPARE(shown.log.entries.isEmpty(), cancels);
     }
 
     void clicksReportTheReleasedButton_data()
@@ -273,19 +280,12 @@ private Q_SLOTS:
     void clicksReportTheReleasedButton()
     {
         QFETCH(QString, kind);
-        ShownView shown;
-        std::unique_ptr<GraphicsController> controller = makeController(kind);
-        controller->setButtonOfInterest(Qt::LeftButton | Qt::RightButton);
-        shown.view->setCurrentController(controller.get());
-        SignalLog log;
-        log.watch(controller.get());
-
-        MouseDriver mouse(shown.viewport());
-        mouse.press(Qt::RightButton, start);
-        mouse.release(Qt::RightButton, start);
-        mouse.press(Qt::LeftButton, start, Qt::ControlModifier);
-        mouse.release(Qt::LeftButton, start);
-        QCOMPARE(log.entries,
+        ControllerOnView shown(kind, Qt::LeftButton | Qt::RightButton);
+        shown.mouse.press(Qt::RightButton, start);
+        shown.mouse.release(Qt::RightButton, start);
+        shown.mouse.press(Qt::LeftButton, start, Qt::ControlModifier);
+        shown.mouse.release(Qt::LeftButton, start);
+        QCOMPARE(shown.log.entries,
             QStringList({ QStringLiteral("pointClicked 200,150 2"),
                 QStringLiteral("pointClicked 200,150 1") }));
     }
@@ -295,19 +295,14 @@ private Q_SLOTS:
     void aReleaseWithoutAPressEmitsNothing()
     {
         QFETCH(QString, kind);
-        ShownView shown;
-        std::unique_ptr<GraphicsController> controller = makeController(kind);
-        shown.view->setCurrentController(controller.get());
-        SignalLog log;
-        log.watch(controller.get());
+        ControllerOnView shown(kind);
         const int before = shown.view->horizontalScrollBar()->value();
-        MouseDriver mouse(shown.viewport());
-        mouse.release(Qt::LeftButton, start);
+        shown.mouse.release(Qt::LeftButton, start);
         // A button the controller does not care about neither starts nor ends a drag.
-        mouse.press(Qt::RightButton, start);
-        mouse.move(start + QPoint(50, 50));
-        mouse.release(Qt::RightButton, start + QPoint(50, 50));
-        QCOMPARE(log.entries, QStringList());
+        shown.mouse.press(Qt::RightButton, start);
+        shown.mouse.move(start + QPoint(50, 50));
+        shown.mouse.release(Qt::RightButton, start + QPoint(50, 50));
+        QCOMPARE(shown.log.entries, QStringList());
         QCOMPARE(shown.view->horizontalScrollBar()->value(), before);
     }
 
@@ -374,22 +369,21 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QPoint, offset);
-        ShownView shown;
-        std::unique_ptr<GraphicsController> controller = makeController(kind);
-        shown.view->setCurrentController(controller.get());
-        QCOMPARE(Tarn::Test::countPixels(Tarn::Test::grabViewport(shown.view.get()), Qt::red), 0);
+        ControllerOnView shown(kind);
+        auto redPixels = [&] {
+            return Tarn::Test::countPixels(Tarn::Test::grabViewport(shown.view.get()), Qt::red);
+        };
+        QCOMPARE(redPixels(), 0);
 
-        MouseDriver mouse(shown.viewport());
-        mouse.press(Qt::LeftButton, start);
-        mouse.move(start + offset / 2);
-        mouse.move(start + offset);
-        const int red =
-            Tarn::Test::countPixels(Tarn::Test::grabViewport(shown.view.get()), Qt::red);
+        shown.mouse.press(Qt::LeftButton, start);
+        shown.mouse.move(start + offset / 2);
+        shown.mouse.move(start + offset);
+        const int red = redPixels();
         QVERIFY2(red > 100, qPrintable(QStringLiteral("%1 red pixels").arg(red)));
 
         QTest::keyClick(shown.view.get(), Qt::Key_Escape);
-        QCOMPARE(Tarn::Test::countPixels(Tarn::Test::grabViewport(shown.view.get()), Qt::red), 0);
-        mouse.release(Qt::LeftButton, start + offset);
+        QCOMPARE(redPixels(), 0);
+        shown.mouse.release(Qt::LeftButton, start + offset);
     }
 
     void scrollDragThreshold_data()
