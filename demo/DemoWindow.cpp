@@ -1,4 +1,5 @@
 #include "DemoWindow.h"
+#include "diagram/DiagramWindow.h"
 
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
@@ -109,6 +110,9 @@ void DemoWindow::createActions()
     connect(loadPlugins, &QAction::triggered, this,
         [] { Gui::Tarn::PluginManager::getInstance()->loadHostConfiguration(); });
     actions->addAction(loadPlugins);
+    QAction *diagram = demoAction(this, QStringLiteral("demo-diagram"), tr("&Diagram Window"));
+    connect(diagram, &QAction::triggered, this, [] { DiagramWindow::showNew(); });
+    actions->addAction(diagram);
     if (auto *application = Gui::Tarn::ApplicationBase::getInstance()) {
         QAction *about = demoAction(this, QStringLiteral("demo-about"), tr("&About"));
         connect(
@@ -172,7 +176,7 @@ void DemoWindow::initializeMenuBar()
             "demo-new-main-window" });
     QMenu *tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
-    fill(tools, { "demo-load-delayed-plugins" });
+    fill(tools, { "demo-load-delayed-plugins", "demo-diagram" });
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     fill(help, { "demo-about" });

@@ -1,4 +1,5 @@
 #include "DemoWindow.h"
+#include "diagram/DiagramWindow.h"
 
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
@@ -36,8 +37,9 @@ int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-h|-help]\n"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-h|-help]\n"
                     "  -nosplash   start without the splash screen\n"
+                    "  -diagram    open the diagram window too\n"
                     "  -help       show this text and exit\n");
     });
     application.emitShowCommandLineOptions();
@@ -49,5 +51,7 @@ int main(int argc, char **argv)
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)
         window.newTextDocument();
+    if (application.arguments().contains(QStringLiteral("-diagram")))
+        DiagramWindow::showNew();
     return application.exec();
 }

@@ -3,12 +3,13 @@
 #  1. a first start shows a text document with its tab, and a screenshot of the
 #     window is not blank; a second document is opened with Ctrl+N, and Ctrl+Q
 #     closes the window, which saves its layout;
-#  2. the next start brings both documents back, with their tabs.
+#  2. the next start brings both documents back, with their tabs;
+#  3. with -diagram, a mouse drag in the diagram window draws the red zoom box.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
 demo="$1"
-for tool in xvfb-run xdotool import identify; do
+for tool in xvfb-run xdotool import identify convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -40,18 +41,20 @@ wait_for_report() {
     echo "FAIL: the demo did not report"; cat "$log"; return 1
 }
 
-# Runs the demo once; $1 names the run, $2 the expected report.
+# Runs the demo once; $1 names the run, $2 the expected report, $3... more options.
 start_demo() {
-    "$demo" -nosplash > "$work/$1.log" 2>&1 &
+    local run="$1" expected="$2"
+    shift 2
+    "$demo" -nosplash "$@" > "$work/$run.log" 2>&1 &
     pid=$!
     window="$(timeout 30 xdotool search --sync --onlyvisible --name 'Tarn Demo' | head -n 1)"
     if [ -z "$window" ]; then
-        echo "FAIL: the demo window did not map ($1)"; cat "$work/$1.log"; exit 1
+        echo "FAIL: the demo window did not map ($run)"; cat "$work/$run.log"; exit 1
     fi
-    report="$(wait_for_report "$work/$1.log")"
-    echo "$1: $report"
-    if [ "$report" != "$2" ]; then
-        echo "FAIL: expected '$2'"; exit 1
+    report="$(wait_for_report "$work/$run.log")"
+    echo "$run: $report"
+    if [ "$report" != "$expected" ]; then
+        echo "FAIL: expected '$expected'"; exit 1
     fi
 }
 
@@ -82,6 +85,40 @@ stop_demo first
 
 start_demo second "documents=2 tabs=2 tabBarVisible=1"
 stop_demo second
+
+# Pixels of pure red (the zoom overlay's pen) in a screenshot of a window.
+red_pixels() { # <window> <file>
+    import -window "$1" "$2"
+    convert "$2" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+        -colorspace gray -format '%[fx:round(mean*w*h)]' info:
+}
+
+start_demo diagram "documents=2 tabs=2 tabBarVisible=1" -diagram
+diagram="$(timeout 30 xdotool search --sync --onlyvisible --name 'Tarn Diagram' | head -n 1)"
+if [ -z "$diagram" ]; then
+    echo "FAIL: the diagram window did not map"; cat "$work/diagram.log"; exit 1
+fi
+xdotool windowactivate --sync "$diagram" >/dev/null 2>&1 || xdotool windowraise "$diagram"
+before="$(red_pixels "$diagram" "$work/diagram.png")"
+# Zoom is the default mode: a drag down and to the right shows a red box, "Zoom Area".
+xdotool mousemove --window "$diagram" 300 250 mousedown 1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$diagram" $((300 + step * 30)) $((250 + step * 20))
+done
+during=0
+for _ in $(seq 1 30); do
+    during="$(red_pixels "$diagram" "$work/drag.png")"
+    [ "$during" -gt 400 ] && break
+done
+xdotool mouseup 1
+echo "diagram window $diagram: $before red pixels before the drag, $during during it"
+if [ "$before" -gt 50 ] || [ "$during" -le 400 ]; then
+    echo "FAIL: the zoom drag did not draw the red box"; cat "$work/diagram.log"; exit 1
+fi
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the demo exited after the zoom"; cat "$work/diagram.log"; exit 1
+fi
+kill "$pid"
 INSIDE
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$demo" "$work"

@@ -68,6 +68,8 @@
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/GraphicsController.h>
+#include <gui/tarn/GraphicsView.h>
 #include <gui/tarn/GuiTarnGlobal.h>
 #include <gui/tarn/HelpAboutAction.h>
 #include <gui/tarn/HelpManager.h>
@@ -93,6 +95,8 @@
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
+#include <gui/tarn/ScrollController.h>
+#include <gui/tarn/SelectController.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/ShowNextFifHitAction.h>
 #include <gui/tarn/ShowPreviousFifHitAction.h>
@@ -129,6 +133,8 @@
 #include <gui/tarn/WindowTileHorizontallyAction.h>
 #include <gui/tarn/WindowTileVerticallyAction.h>
 #include <gui/tarn/WindowsXPStyle.h>
+#include <gui/tarn/ZoomController.h>
+#include <gui/tarn/ZoomToBoxController.h>
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Factory.h>
 #include <gui/tarn/port/IInterface.h>
