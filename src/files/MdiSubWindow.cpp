@@ -71,7 +71,13 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     connectToModelSignals(model);
 }
 
-MdiSubWindow::~MdiSubWindow() = default;
+MdiSubWindow::~MdiSubWindow()
+{
+    // The model hears of our end through destroyed(), which QWidget emits after
+    // this destructor has run: its signals must not reach the half-destroyed window.
+    if (d->model)
+        disconnect(d->model, nullptr, this, nullptr);
+}
 
 Model *MdiSubWindow::getModel() const
 {
