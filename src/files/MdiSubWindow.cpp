@@ -267,7 +267,13 @@ void MdiSubWindow::restoreState(const QDomElement &element)
     const int stored = element.attribute(QStringLiteral("state")).toInt(&isNumber);
     const Qt::WindowStates state =
         Qt::WindowStates::fromInt(isNumber ? stored : 0) & knownWindowStates;
-    setWindowState(state);
+    // Setting the state a window is already shown in makes QMdiSubWindow fall back
+    // to the normal geometry it noted long ago, which a layout without a usable
+    // geometry would then leave in place.
+    const Qt::WindowStates shownAs =
+        Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((state & shownAs) != (windowState() & shownAs))
+        setWindowState(state);
     if (!(state & Qt::WindowMaximized)) {
         const QByteArray geometry = MainWindowBase::HexStringToByteArray(
             element.firstChildElement(QStringLiteral("Geometry")).text());
