@@ -69,8 +69,8 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
 
 MdiSubWindow::~MdiSubWindow()
 {
-    // Our destruction tells the model, which answers with its count signal; this
-    // window, half destroyed by then, must not receive it.
+    // The model hears of our end through destroyed(), which QWidget emits after
+    // this destructor has run: its signals must not reach the half-destroyed window.
     if (d->model)
         disconnect(d->model, nullptr, this, nullptr);
 }
@@ -263,7 +263,13 @@ void MdiSubWindow::restoreState(const QDomElement &element)
     const int stored = element.attribute(QStringLiteral("state")).toInt(&isNumber);
     const Qt::WindowStates state =
         Qt::WindowStates::fromInt(isNumber ? stored : 0) & knownWindowStates;
-    setWindowState(state);
+    // Setting the state a window is already shown in makes QMdiSubWindow fall back
+    // to the normal geometry it noted long ago, which a layout without a usable
+    // geometry would then leave in place.
+    const Qt::WindowStates shownAs =
+        Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((state & shownAs) != (windowState() & shownAs))
+        setWindowState(state);
     if (!(state & Qt::WindowMaximized)) {
         const QByteArray geometry = MainWindowBase::HexStringToByteArray(
             element.firstChildElement(QStringLiteral("Geometry")).text());

@@ -25,7 +25,12 @@ CentralWidget::CentralWidget(QWidget *parent, const char *name)
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("CentralWidget"));
 }
 
-CentralWidget::~CentralWidget() = default;
+CentralWidget::~CentralWidget()
+{
+    // The tab bar follows the sub-windows of the area as they are destroyed, and
+    // would reach into the half-destroyed area while its children go: it goes first.
+    delete d->tabBar;
+}
 
 CentralMdiArea *CentralWidget::getMdiArea() const
 {
