@@ -6,7 +6,8 @@ IInterface::~IInterface() = default;
 
 const Port::XUID &IInterface::InterfaceID()
 {
-    static const Port::XUID id(0x8c1f2a0e5b7d4c31ULL, 0xa4e6b90d17f3258cULL);
+    // The identifier every component of the family agrees on.
+    static const Port::XUID id(0xC569A98287C54D45ULL, 0x8A2C17B796723BDCULL);
     return id;
 }
 

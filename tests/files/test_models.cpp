@@ -675,6 +675,9 @@ private Q_SLOTS:
     {
         CModel model;
         QCOMPARE(CModel::InterfaceID(), Port::XUID(0x5948D24BE41249ACULL, 0xB7D46A0815E0AB8AULL));
+        // The base identifier that every component of the family shares.
+        QCOMPARE(CitI::IInterface::InterfaceID(),
+            Port::XUID(0xC569A98287C54D45ULL, 0x8A2C17B796723BDCULL));
         CitI::IInterface *component = &model;
         QCOMPARE(model.GetInterface(CitI::IInterface::InterfaceID()), component);
         QCOMPARE(model.GetInterface(CModel::InterfaceID()), component);
