@@ -17,6 +17,7 @@ cd "$here"
 packages=(
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
 )

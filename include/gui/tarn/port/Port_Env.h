@@ -27,7 +27,7 @@ public:
     static QString GetDataFileName(const QString &relativePath);
 
     /**
-     * The full path of the shared library @p name ("<root>/lib/<platform>/<name>.so")
+     * The full path of the shared library @p name (`<root>/lib/<platform>/<name>.so`)
      * in the first installation root that has it, or a null string. Names that are
      * empty or contain "/", "\\" or ".." are refused.
      */
