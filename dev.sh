@@ -6,6 +6,7 @@
 #   ./dev.sh test --sanitize      the same, built with AddressSanitizer and UBSan
 #   ./dev.sh test --tsan          the thread-heavy tests, built with ThreadSanitizer
 #   ./dev.sh build                configure and build only
+#   ./dev.sh docs                 the API reference: build/docs/html/ and build/docs/gui-tarn.qch
 #
 # Missing Debian packages are installed first (with apt-get as root; otherwise the
 # exact command to run is printed). Build trees: build/, build-asan/, build-tsan/.
@@ -18,6 +19,7 @@ packages=(
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    doxygen qt6-documentation-tools
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
 )
@@ -28,7 +30,7 @@ ensure_packages() {
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-configure_and_build() { # <build dir> [cmake options...]
+configure() { # <build dir> [cmake options...]
     local dir="$1"
     shift
     local launcher=()
@@ -41,7 +43,11 @@ configure_and_build() { # <build dir> [cmake options...]
         -DCMAKE_BUILD_TYPE="${TARN_BUILD_TYPE:-RelWithDebInfo}" \
         -DTARN_WERROR="$werror" \
         "${launcher[@]}" "$@"
-    cmake --build "$dir" -j "$jobs"
+}
+
+configure_and_build() { # <build dir> [cmake options...]
+    configure "$@"
+    cmake --build "$1" -j "$jobs"
 }
 
 run_tests() { # <build dir> [ctest options...]
@@ -62,6 +68,11 @@ demo)
 build)
     ensure_packages
     configure_and_build build
+    ;;
+docs)
+    ensure_packages
+    configure build
+    cmake --build build --target docs
     ;;
 test)
     ensure_packages
@@ -90,7 +101,7 @@ test)
     esac
     ;;
 *)
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
