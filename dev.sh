@@ -7,9 +7,12 @@
 #   ./dev.sh test --tsan          the thread-heavy tests, built with ThreadSanitizer
 #   ./dev.sh build                configure and build only
 #   ./dev.sh docs                 the API reference: build/docs/html/ and build/docs/gui-tarn.qch
+#   ./dev.sh package              Debian packages in build-package/, checked with lintian
+#                                 and by building a host program against them
 #
 # Missing Debian packages are installed first (with apt-get as root; otherwise the
-# exact command to run is printed). Build trees: build/, build-asan/, build-tsan/.
+# exact command to run is printed). Build trees: build/, build-asan/, build-tsan/,
+# build-package/.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -20,6 +23,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     doxygen qt6-documentation-tools
+    dpkg-dev file lintian
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
 )
@@ -74,6 +78,23 @@ docs)
     configure build
     cmake --build build --target docs
     ;;
+package)
+    ensure_packages
+    # Installed below /usr, without run paths, with Debian's hardening flags.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    export CXXFLAGS LDFLAGS
+    configure_and_build build-package -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
+        -DTARN_BUILD_TESTS=OFF -DTARN_BUILD_DEMO=OFF -DTARN_DEBIAN_PACKAGE=ON
+    rm -f build-package/*.deb
+    (cd build-package && cpack -G DEB)
+    # Errors fail; the warnings that remain are explained in README.md.
+    lintian --fail-on error build-package/*.deb
+    cmake -DDEB_DIR="$here/build-package" -DSOURCE_DIR="$here/tests/install" \
+        -DWORK_DIR="$here/build-package/package-check" -P tests/package/check_debian_packages.cmake
+    ls -1 build-package/*.deb
+    ;;
 test)
     ensure_packages
     mode="${1:-}"
@@ -101,7 +122,7 @@ test)
     esac
     ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
