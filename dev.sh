@@ -6,9 +6,13 @@
 #   ./dev.sh test --sanitize      the same, built with AddressSanitizer and UBSan
 #   ./dev.sh test --tsan          the thread-heavy tests, built with ThreadSanitizer
 #   ./dev.sh build                configure and build only
+#   ./dev.sh docs                 the API reference: build/docs/html/ and build/docs/gui-tarn.qch
+#   ./dev.sh package              Debian packages in build-package/, checked with lintian
+#                                 and by building a host program against them
 #
 # Missing Debian packages are installed first (with apt-get as root; otherwise the
-# exact command to run is printed). Build trees: build/, build-asan/, build-tsan/.
+# exact command to run is printed). Build trees: build/, build-asan/, build-tsan/,
+# build-package/.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,6 +21,9 @@ cd "$here"
 packages=(
     g++ cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    doxygen qt6-documentation-tools
+    dpkg-dev file lintian
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
 )
@@ -27,7 +34,7 @@ ensure_packages() {
 
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-configure_and_build() { # <build dir> [cmake options...]
+configure() { # <build dir> [cmake options...]
     local dir="$1"
     shift
     local launcher=()
@@ -40,7 +47,11 @@ configure_and_build() { # <build dir> [cmake options...]
         -DCMAKE_BUILD_TYPE="${TARN_BUILD_TYPE:-RelWithDebInfo}" \
         -DTARN_WERROR="$werror" \
         "${launcher[@]}" "$@"
-    cmake --build "$dir" -j "$jobs"
+}
+
+configure_and_build() { # <build dir> [cmake options...]
+    configure "$@"
+    cmake --build "$1" -j "$jobs"
 }
 
 run_tests() { # <build dir> [ctest options...]
@@ -61,6 +72,28 @@ demo)
 build)
     ensure_packages
     configure_and_build build
+    ;;
+docs)
+    ensure_packages
+    configure build
+    cmake --build build --target docs
+    ;;
+package)
+    ensure_packages
+    # Installed below /usr, without run paths, with Debian's hardening flags.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    export CXXFLAGS LDFLAGS
+    configure_and_build build-package -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
+        -DTARN_BUILD_TESTS=OFF -DTARN_BUILD_DEMO=OFF -DTARN_DEBIAN_PACKAGE=ON
+    rm -f build-package/*.deb
+    (cd build-package && cpack -G DEB)
+    # Errors fail; the warnings that remain are explained in README.md.
+    lintian --fail-on error build-package/*.deb
+    cmake -DDEB_DIR="$here/build-package" -DSOURCE_DIR="$here/tests/install" \
+        -DWORK_DIR="$here/build-package/package-check" -P tests/package/check_debian_packages.cmake
+    ls -1 build-package/*.deb
     ;;
 test)
     ensure_packages
@@ -89,7 +122,7 @@ test)
     esac
     ;;
 *)
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

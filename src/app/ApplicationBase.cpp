@@ -22,6 +22,7 @@
 #include "ArgumentStore.h"
 #include "NearestAncestor.h"
 #include "SettingsKeys.h"
+#include "Translations.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
@@ -67,6 +68,8 @@ ApplicationBase::ApplicationBase(int &argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Quarva"));
     QCoreApplication::setApplicationName(
         QFileInfo(QString::fromLocal8Bit(ArgumentStore::vector()[0])).completeBaseName());
+    // Before any window exists, so that every text is created translated.
+    Translations::install(this);
 
     setStyle(new WindowsXPStyle);
     HelpManager::getInstance();

@@ -3,13 +3,7 @@
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P install_and_consume.cmake
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
-    endif()
-    set(last_output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -17,7 +11,8 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(expected lib/libGui_Tarn.so include/gui/tarn/GuiTarn.h include/gui/tarn/port/XUID.h
-        lib/cmake/GuiTarn/GuiTarnConfig.cmake lib/pkgconfig/gui-tarn.pc)
+        lib/cmake/GuiTarn/GuiTarnConfig.cmake lib/pkgconfig/gui-tarn.pc
+        share/gui-tarn/translations/gui-tarn_de.qm)
     if(NOT EXISTS ${prefix}/${expected})
         message(FATAL_ERROR "not installed: ${expected}")
     endif()
@@ -30,9 +25,14 @@ set(ENV{LD_LIBRARY_PATH} ${prefix}/lib)
 set(ENV{HOME} ${WORK_DIR}/home)
 set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/home/.config)
 run(${WORK_DIR}/consumer/consumer)
-if(NOT last_output MATCHES "consumer 42")
-    message(FATAL_ERROR "unexpected output of the consumer: ${last_output}")
-endif()
+expect("${last_output}" "consumer 42" "the consumer's output")
+
+# The installed library finds its catalogues next to itself.
+file(MAKE_DIRECTORY ${WORK_DIR}/no-roots)
+set(ENV{QRV_GUI_INSTALL_ROOTS} ${WORK_DIR}/no-roots)
+use_language(de_DE.UTF-8)
+run(${WORK_DIR}/consumer/consumer)
+expect("${last_output}" "text: Keine Suchergebnisse" "German text from the installed catalogue")
 
 find_program(PKG_CONFIG pkg-config)
 if(PKG_CONFIG)

@@ -39,6 +39,10 @@ IsolatedEnvironment::IsolatedEnvironment()
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QRV_GUI_INSTALL_ROOTS", QFile::encodeName(installRoot()));
+    // English texts and C number formats whatever the developer's locale: the
+    // application object installs the catalogues of the user's language.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     // A test decides itself whether crashes are contained.
     qunsetenv("QRV_GUI_DISABLE_CRASH_PREVENT");
 }

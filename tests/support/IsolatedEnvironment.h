@@ -8,7 +8,8 @@ namespace Tarn::Test {
 
 /**
  * Gives a test process its own HOME and XDG directories in a temporary folder,
- * the offscreen platform, and the fake installation tree of the build directory.
+ * the offscreen platform, the C locale (English texts), and the fake
+ * installation tree of the build directory.
  * Create it first thing in main(), before the application object.
  */
 class IsolatedEnvironment

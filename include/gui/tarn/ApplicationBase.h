@@ -73,7 +73,7 @@ public:
      */
     static bool isShowSplashScreen();
     static bool isGuiThread();
-    /** Puts <root>/lib/<platform>/qtplugins of every installation root in front of the toolkit's
+    /** Puts `<root>/lib/<platform>/qtplugins` of every installation root in front of the toolkit's
      * library paths. */
     static void setLibraryPathForQtPlugins();
     static void setApplicationFont();

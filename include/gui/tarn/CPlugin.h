@@ -29,8 +29,8 @@ class PluginManager;
  * };
  * @endcode
  *
- * Installed as <root>/lib/<platform>/<name>.so, it is loaded by
- * PluginManager::loadPlugin("<name>"). Plug-ins are children of the plug-in
+ * Installed as `<root>/lib/<platform>/<name>.so`, it is loaded by
+ * PluginManager::loadPlugin(`"<name>"`). Plug-ins are children of the plug-in
  * manager and live until it is destroyed.
  */
 class GUI_TARN_EXPORT CPlugin : public QObject, public CitI::IInterface

@@ -11,7 +11,7 @@ namespace Tarn {
 
 /**
  * Supplies every picture of the program by name. Images are loaded lazily from
- * the installation's data tree ("data/images/<name>.png") and their pixmaps kept
+ * the installation's data tree (`data/images/<name>.png`) and their pixmaps kept
  * in the toolkit's pixmap cache. One per process, a child of the application.
  */
 class GUI_TARN_EXPORT ImageManager : public QObject

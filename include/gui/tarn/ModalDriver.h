@@ -33,6 +33,7 @@ namespace Tarn {
 class GUI_TARN_EXPORT ModalDriver
 {
 public:
+    /** A message-box question: what QMessageBox would show. */
     struct MessageBoxRequest
     {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -43,8 +44,10 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
+    /** Which QFileDialog function a file question stands for. */
     enum class FileDialogKind { OpenFile, OpenFiles, SaveFile, ExistingDirectory };
 
+    /** A file or folder question: the arguments of the QFileDialog function. */
     struct FileDialogRequest
     {
         FileDialogKind kind = FileDialogKind::OpenFile;
@@ -56,6 +59,7 @@ public:
         QFileDialog::Options options;
     };
 
+    /** The answer to a file or folder question. */
     struct FileDialogAnswer
     {
         QStringList files; ///< empty when the person cancelled

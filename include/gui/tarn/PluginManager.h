@@ -16,9 +16,9 @@ class MainWindow;
 
 /**
  * Loads GUI plug-ins by name from the installation tree
- * (<root>/lib/<platform>/<name>.so), from a start-up list, and from the
+ * (`<root>/lib/<platform>/<name>.so`), from a start-up list, and from the
  * "delayed_plugins" list of the running program's host configuration file
- * (<root>/data/xml/HostConfigs/<program>.xhst):
+ * (`<root>/data/xml/HostConfigs/<program>.xhst`):
  *
  * @code
  * <host>

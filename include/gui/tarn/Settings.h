@@ -18,7 +18,7 @@ namespace Tarn {
  * A store lives in the native settings file of the organisation ("Quarva") and of
  * the product (or "Common"), inside a group named after the release version and a
  * group named after the store. On Linux that is the INI file
- * $XDG_CONFIG_HOME/Quarva/<product>.conf. All Settings objects of one identity share
+ * `$XDG_CONFIG_HOME/Quarva/<product>.conf`. All Settings objects of one identity share
  * one backing object, so a value written through one is read through another at once.
  *
  * INI values come back as text: convert them with QVariant's conversions, and check

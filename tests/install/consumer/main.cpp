@@ -9,5 +9,10 @@ int main(int argc, char **argv)
     settings.setValue(QStringLiteral("Answer"), 42);
     std::printf("%s %d\n", qPrintable(Gui::Tarn::ApplicationBase::getApplicationName()),
         settings.getValue(QStringLiteral("Answer")).toInt());
+    // A text of the library, as the installed catalogues translate it.
+    std::printf("text: %s\n",
+        QCoreApplication::translate("Gui::Tarn::FifHitsModel", "No Search Results")
+            .toUtf8()
+            .constData());
     return 0;
 }

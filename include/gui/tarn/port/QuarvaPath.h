@@ -15,8 +15,8 @@ using PathList = QStringList;
  *
  * They come from the environment variable QRV_GUI_INSTALL_ROOTS, a ':'-separated
  * list (empty entries are ignored); when it is unset or empty, the one root is the
- * directory above the running program's directory (so a program in <root>/bin
- * finds <root>/data and <root>/lib).
+ * directory above the running program's directory (so a program in `<root>/bin`
+ * finds `<root>/data` and `<root>/lib`).
  *
  * Roots come back normalised: without surrounding blanks or a trailing slash, and
  * with "/" as the only separator.
