@@ -4,66 +4,85 @@
 <context>
     <name>DemoPlugin</name>
     <message>
-        <location filename="../plugin/DemoPlugin.cpp" line="+14"/>
+        <location filename="../plugin/DemoPlugin.cpp" line="+16"/>
         <source>Sample Plug-in</source>
         <translation>Beispiel-Plug-in</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>This tool window comes from the demo&apos;s sample plug-in.</source>
-        <translation>Dieses Werkzeugfenster stammt aus dem Beispiel-Plug-in der Demo.</translation>
+        <source>This tool window comes from the demo&apos;s sample plug-in, which also provides the text documents.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../DemoWindow.cpp" line="+12"/>
+        <location filename="../DemoWindow.cpp" line="+84"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Welcome to the Tarn demo host.
-
-Tools &gt; Load Delayed Plug-ins reads this program&apos;s host configuration and loads the sample plug-in, which adds a tool window.
-</source>
-        <translation>Willkommen im Tarn-Demoprogramm.
-
-Extras &gt; Verzögerte Plug-ins laden liest die Host-Konfiguration dieses Programms und lädt das Beispiel-Plug-in, das ein Werkzeugfenster hinzufügt.
-</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+77"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-56"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+72"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
         <source>Load Delayed Plug-ins</source>
         <translation>Verzögerte Plug-ins laden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+71"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-63"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
+        <location line="-24"/>
+        <source>&amp;New Text Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Open Text File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New &amp;Main Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Diagram Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Loaded plug-in %1</source>
         <translation>Plug-in %1 geladen</translation>
     </message>
@@ -71,6 +90,31 @@ Extras &gt; Verzögerte Plug-ins laden liest die Host-Konfiguration dieses Progr
         <location line="+2"/>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The document plug-in could not be loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open Text File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Tarn Demo (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
