@@ -11,7 +11,7 @@
     <message>
         <location line="+2"/>
         <source>This tool window comes from the demo&apos;s sample plug-in, which also provides the text documents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeugfenster stammt aus dem Beispiel-Plug-in der Demo, das auch die Textdokumente bereitstellt.</translation>
     </message>
 </context>
 <context>
@@ -54,32 +54,32 @@
     <message>
         <location line="-24"/>
         <source>&amp;New Text Document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Textdokument</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei ö&amp;ffnen ...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Main Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Hauptfenster</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Diagram Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagrammfenster</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -94,27 +94,27 @@
     <message>
         <location line="+6"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The document plug-in could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument-Plug-in konnte nicht geladen werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei öffnen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Tarn Demo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarn Demo (%1)</translation>
     </message>
 </context>
 </TS>
