@@ -171,9 +171,36 @@ private Q_SLOTS:
         PluginManager *manager = freshManager();
         PluginManager::Handle plugin = manager->loadPlugin(QStringLiteral("libTestPluginA"));
         QVERIFY(plugin);
+        // A host may hold a copy of the list, so forgetting copies the handles.
+        const QList<PluginManager::Handle> held = manager->getPluginList();
         delete plugin.get();
+        QCOMPARE(held.size(), 1);
         QVERIFY(manager->getPluginList().isEmpty());
         QVERIFY(!manager->getPlugin(QStringLiteral("libTestPluginA")));
+    }
+
+    void aPluginThatDeletesItselfWhileLoadingIsNotRegistered()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window(false);
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        QVERIFY(!manager->loadPlugin(QStringLiteral("libTestSelfDeletingPlugin")));
+        QVERIFY(manager->getPluginList().isEmpty());
+        QVERIFY(!manager->getPlugin(QStringLiteral("libTestSelfDeletingPlugin")));
+        QCOMPARE(loaded.count(), 0);
+    }
+
+    void aPluginDeletedByAnotherIsNotAskedForDockWidgets()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window(false);
+        const PluginManager::Handle a = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        const PluginManager::Handle b = manager->loadPlugin(QStringLiteral("libTestPluginB"));
+        QVERIFY(a && b);
+        a->setProperty("deleteOnDockWidgets", QVariant::fromValue<QObject *>(b.get()));
+        manager->createDockWidgets(&window);
+        QCOMPARE(manager->getPluginList(), QList<PluginManager::Handle> { a });
+        QCOMPARE(a->property("dockCalls").toInt(), 2);
     }
 
     void startupListLoadsInOrderThenAnnouncesTheEnd()
