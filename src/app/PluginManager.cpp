@@ -20,6 +20,9 @@ namespace Tarn {
 namespace {
 
 QPointer<PluginManager> managerInstance;
+// The host configuration belongs to the process: a manager created anew must
+// not load its plug-ins a second time.
+bool hostConfigurationRead = false;
 
 const char entryPointName[] = "qt_plugin_instance";
 
@@ -61,7 +64,6 @@ public:
     QMap<QString, PluginManager::Handle> pluginsByName;
     QList<PluginManager::Handle> plugins;
     QStringList startupPlugins;
-    bool hostConfigurationDone = false;
 
     void forget(QObject *object)
     {
@@ -183,9 +185,9 @@ void PluginManager::createDockWidgets(MainWindow *mainWindow)
 
 void PluginManager::loadHostConfiguration()
 {
-    if (d->hostConfigurationDone)
+    if (hostConfigurationRead)
         return;
-    d->hostConfigurationDone = true;
+    hostConfigurationRead = true;
 
     const ApplicationBase *application = ApplicationBase::getInstance();
     const QString program = application && application->argc() > 0

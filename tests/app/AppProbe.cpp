@@ -9,6 +9,7 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/PluginManager.h>
 #include <gui/tarn/port/Port_MsgManData.h>
 
 #include <QtCore/QTimer>
@@ -120,6 +121,35 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
         print("format",
             printer && printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")
                                                                       : QStringLiteral("native"));
+        return 0;
+    }
+
+    if (mode == "host-configuration") {
+        // Reads the host configuration, then asks again: through the same manager
+        // and through a new one.
+        QStringList loaded;
+        int announced = 0;
+        auto watch = [&loaded, &announced](Gui::Tarn::PluginManager *manager) {
+            QObject::connect(manager, &Gui::Tarn::PluginManager::pluginLoaded, manager,
+                [&loaded](const QString &name) { loaded.append(name); });
+            QObject::connect(manager, &Gui::Tarn::PluginManager::allPluginsLoaded, manager,
+                [&announced] { ++announced; });
+        };
+        Gui::Tarn::PluginManager *manager = Gui::Tarn::PluginManager::getInstance();
+        watch(manager);
+        manager->loadHostConfiguration();
+        print("loaded", loaded.join(QLatin1Char(',')));
+        print("announced", QString::number(announced));
+
+        loaded.clear();
+        announced = 0;
+        manager->loadHostConfiguration();
+        delete manager;
+        manager = Gui::Tarn::PluginManager::getInstance();
+        watch(manager);
+        manager->loadHostConfiguration();
+        print("loaded later", loaded.join(QLatin1Char(',')));
+        print("announced later", QString::number(announced));
         return 0;
     }
 

@@ -1,9 +1,9 @@
 #include "IsolatedEnvironment.h"
+#include "ProbeProcess.h"
 #include "TestMain.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 /*
@@ -15,49 +15,13 @@ class TestApplicationProcess : public QObject
     Q_OBJECT
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString output;
-        QString errors;
-
-        QString value(const QString &key) const
-        {
-            for (const QString &line : output.split(QLatin1Char('\n'))) {
-                if (line.startsWith(key + QLatin1Char('=')))
-                    return line.mid(key.size() + 1);
-            }
-            return QStringLiteral("<missing>");
-        }
-        int boxes(const QString &start) const
-        {
-            int count = 0;
-            for (const QString &line : output.split(QLatin1Char('\n')))
-                count += line.startsWith(QStringLiteral("BOX: ") + start) ? 1 : 0;
-            return count;
-        }
-    };
+    using Run = Tarn::Test::ProbeRun;
 
     static Run runProbe(const QByteArray &mode, const QStringList &arguments = {},
         const QMap<QString, QString> &environment = {}, const QString &program = QString())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARN_PROBE_MODE"), QString::fromLatin1(mode));
-        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-            env.insert(it.key(), it.value());
-        process.setProcessEnvironment(env);
-        process.start(program.isEmpty() ? QStringLiteral(TARN_APP_PROBE) : program, arguments);
-        Run run;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        run.output = QString::fromUtf8(process.readAllStandardOutput());
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return Tarn::Test::runProbe(program.isEmpty() ? QStringLiteral(TARN_APP_PROBE) : program,
+            mode, arguments, environment);
     }
 
     /** A link to the probe under another program name. */
