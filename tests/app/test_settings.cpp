@@ -124,6 +124,24 @@ private Q_SLOTS:
         QCOMPARE(settings.getFileName(), configFile(application));
     }
 
+    void aStoreKeepsItsPlaceUntilItsIdentityChanges()
+    {
+        Settings settings("Pinned");
+        settings.setValue(QStringLiteral("Key"), 1);
+        // The place is resolved once per identity, not at every access.
+        Port::Version::setOverride("version", QStringLiteral("9.9"));
+        Port::Version::setOverride("product", QStringLiteral("Elsewhere"));
+        QCOMPARE(settings.getValue(QStringLiteral("Key")).toInt(), 1);
+        QCOMPARE(settings.getGroupPath(), QStringLiteral("7.2/Pinned"));
+        QCOMPARE(settings.getFileName(), configFile(QStringLiteral("TarnTest")));
+
+        // A new identity is placed by the values of the moment.
+        settings.initialize("Pinned", true, true, true);
+        QCOMPARE(settings.getGroupPath(), QStringLiteral("9.9/Pinned"));
+        QCOMPARE(settings.getFileName(), configFile(QStringLiteral("Elsewhere")));
+        QVERIFY(!settings.getValue(QStringLiteral("Key")).isValid());
+    }
+
     void organisationDefaultsToQuarva()
     {
         QCoreApplication::setOrganizationName(QString());
