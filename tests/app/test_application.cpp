@@ -14,9 +14,12 @@
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QVBoxLayout>
 
 #include <stdexcept>
 
@@ -38,6 +41,7 @@ public:
     }
 
     QStringList steps;
+    std::function<void()> duringStartUp;
     std::function<bool(int)> idleStep = [](int) { return false; };
     QList<int> idleCounts;
 
@@ -47,7 +51,13 @@ protected:
         steps.append(QStringLiteral("createFileSupervisor"));
         Application::createFileSupervisor();
     }
-    void initializeSettings() override { steps.append(QStringLiteral("initializeSettings")); }
+    void initializeSettings() override
+    {
+        steps.append(QStringLiteral("initializeSettings"));
+        // Stands for a main window that is polished while start-up runs events.
+        if (const auto reenter = std::exchange(duringStartUp, nullptr))
+            reenter();
+    }
     void createActions() override
     {
         steps.append(QStringLiteral("createActions"));
@@ -170,7 +180,13 @@ private Q_SLOTS:
     void initializeRunsTheStagesOnce()
     {
         QVERIFY(!app()->isInitialized());
+        bool initializedWhenReentered = true;
+        app()->duringStartUp = [&initializedWhenReentered] {
+            app()->initialize();
+            initializedWhenReentered = app()->isInitialized();
+        };
         app()->initialize();
+        QVERIFY(!initializedWhenReentered);
         QCOMPARE(app()->steps,
             (QStringList { "createFileSupervisor", "initializeSettings", "loadSettings",
                 "createActions", "connectActions" }));
@@ -394,6 +410,70 @@ private Q_SLOTS:
         QVERIFY(nestedDock->calls.isEmpty());
         QCOMPARE(announced.size(), 3);
         QCOMPARE(announced.last(), (QPair<QObject *, bool>(editor, true)));
+    }
+
+    void focusBindsTheCommandsOfTheContainerThatTakesIt()
+    {
+        MainWindow window(false);
+        window.ensurePolished();
+        auto *subWindow = new RecordingSubWindow(window.getCentralMdiArea(), nullptr);
+        auto *editor = new QLineEdit;
+        auto *secondEditor = new QLineEdit;
+        auto *editors = new QWidget;
+        auto *layout = new QVBoxLayout(editors);
+        layout->addWidget(editor);
+        layout->addWidget(secondEditor);
+        subWindow->setWidget(editors);
+        auto *dock = new RecordingDockWidget(QStringLiteral("Tool"), &window);
+        auto *dockEditor = new QLineEdit;
+        dock->setWidget(dockEditor);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        editor->setFocus();
+        QTRY_COMPARE(subWindow->calls, QList<bool> { true });
+        QCOMPARE(dock->calls, QList<bool> { false });
+
+        // Within the same container nothing is bound again.
+        secondEditor->setFocus();
+        QTRY_VERIFY(secondEditor->hasFocus());
+        QCOMPARE(subWindow->calls, QList<bool> { true });
+
+        dockEditor->setFocus();
+        QTRY_COMPARE(dock->calls, (QList<bool> { false, true }));
+        QCOMPARE(subWindow->calls, (QList<bool> { true, false }));
+
+        editor->setFocus();
+        QTRY_COMPARE(subWindow->calls, (QList<bool> { true, false, true }));
+        QCOMPARE(dock->calls, (QList<bool> { false, true, false }));
+    }
+
+    void aContainerWhereADestroyedOneWasIsStillBound()
+    {
+        MainWindow window(false);
+        window.ensurePolished();
+        QMdiArea *area = window.getCentralMdiArea();
+        // The second sub-window takes over the memory of the first, as the
+        // allocator often does; a stale pointer to the first would equal it.
+        alignas(RecordingSubWindow) unsigned char storage[sizeof(RecordingSubWindow)];
+        QPointer<RecordingSubWindow> subWindow = new (storage) RecordingSubWindow(area, nullptr);
+        const auto destroySubWindow = qScopeGuard([&subWindow] {
+            if (subWindow)
+                subWindow->~RecordingSubWindow();
+        });
+        auto *editor = new QLineEdit;
+        subWindow->setWidget(editor);
+        app()->onFocusChanged(nullptr, editor);
+        QCOMPARE(subWindow->calls, QList<bool> { true });
+
+        subWindow->~RecordingSubWindow();
+        QVERIFY(!subWindow);
+        subWindow = new (storage) RecordingSubWindow(area, nullptr);
+        editor = new QLineEdit;
+        subWindow->setWidget(editor);
+        app()->onFocusChanged(nullptr, editor);
+        QCOMPARE(subWindow->calls, QList<bool> { true });
     }
 
     void printerPageSizeNames_data()

@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
@@ -130,11 +131,16 @@ private Q_SLOTS:
         QTest::newRow("path") << "/tmp/libTestPluginA";
         QTest::newRow("backslash") << "..\\libTestPluginA";
         QTest::newRow("dot dot") << "..";
+        // Cut at the NUL, as the file system would, the path names an installed plug-in.
+        QTest::newRow("NUL") << QStringLiteral("libTestPluginA.so") + QChar(u'\0')
+                + QStringLiteral("x");
     }
 
     void failedLoadsRegisterNothing()
     {
         QFETCH(QString, name);
+        // A hostile name is refused before the file system sees it, which would complain.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         PluginManager *manager = freshManager();
         QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
         QVERIFY(!manager->loadPlugin(name));
