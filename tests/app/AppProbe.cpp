@@ -10,6 +10,7 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_MsgManData.h>
 
 #include <QtCore/QTimer>
@@ -38,15 +39,24 @@ public:
     std::function<void()> onBox;
 };
 
-/** Throws from its event handler whenever it receives a user event. */
+/**
+ * Throws from its event handler whenever it receives a user event: a
+ * Port::Exception, an int or a standard exception, as TARN_PROBE_THROW says
+ * ("platform", "other" or anything else).
+ */
 class Thrower : public QObject
 {
 public:
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("probe failure");
-        return QObject::event(event);
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        const QByteArray kind = qgetenv("TARN_PROBE_THROW");
+        if (kind == "platform")
+            throw Port::Exception("platform trouble", "ProbeModule");
+        if (kind == "other")
+            throw 42;
+        throw std::runtime_error("probe failure");
     }
 };
 
@@ -162,6 +172,21 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
             QCoreApplication::sendEvent(&thrower, &event);
         });
         timer->start(0);
+        QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
+        return application.exec();
+    }
+    if (mode == "terminate-before-exec") {
+        // The sixth fault asks for the end before the event loop has run.
+        for (int fault = 0; fault < 6; ++fault) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &event);
+        }
+        QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
+        return application.exec();
+    }
+    if (mode == "escape") {
+        // With containment switched off, the exception leaves the event loop.
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
         return application.exec();
     }

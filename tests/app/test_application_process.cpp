@@ -122,6 +122,47 @@ private Q_SLOTS:
             1);
     }
 
+    void terminationAskedForBeforeTheLoopRanEndsTheProgram()
+    {
+        const Run run = runProbe("terminate-before-exec");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.boxes(QStringLiteral("A Quarva Application has encountered an unexpected "
+                                          "error and will now terminate.")),
+            1);
+    }
+
+    void anExceptionThatLeavesTheEventLoopIsReportedAsFatal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("inBox");
+        QTest::addColumn<QString>("onStandardError");
+        QTest::newRow("platform exception") << "platform" << QString() << "platform trouble";
+        QTest::newRow("standard exception") << "standard"
+                                            << "probe failure" << QString();
+        QTest::newRow("anything else") << "other" << QString() << QString();
+    }
+
+    void anExceptionThatLeavesTheEventLoopIsReportedAsFatal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, inBox);
+        QFETCH(QString, onStandardError);
+        const Run run = runProbe("escape", {},
+            { { QStringLiteral("TARN_PROBE_THROW"), kind },
+                { QStringLiteral("QRV_GUI_DISABLE_CRASH_PREVENT"), QStringLiteral("1") } });
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.boxes(QString()), 1);
+        const QString box = run.output.section(QStringLiteral("BOX: "), 1);
+        QVERIFY2(box.contains(QStringLiteral("This application has performed an illegal operation "
+                                             "| and must be shut down.")),
+            qPrintable(box));
+        if (!inBox.isEmpty())
+            QVERIFY2(box.contains(inBox), qPrintable(box));
+        // A platform exception reports itself first.
+        if (!onStandardError.isEmpty())
+            QVERIFY2(run.errors.contains(onStandardError), qPrintable(run.errors));
+    }
+
     void anExceptionRepeatingWhileItsBoxIsOpenOpensNoSecondBox()
     {
         const Run run = runProbe("reentrant");
