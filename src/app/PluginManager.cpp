@@ -12,12 +12,17 @@
 #include <QtCore/QPointer>
 #include <QtXml/QDomDocument>
 
+#include <utility>
+
 namespace Gui {
 namespace Tarn {
 
 namespace {
 
 QPointer<PluginManager> managerInstance;
+// The host configuration belongs to the process: a manager created anew must
+// not load its plug-ins a second time.
+bool hostConfigurationRead = false;
 
 const char entryPointName[] = "qt_plugin_instance";
 
@@ -59,7 +64,6 @@ public:
     QMap<QString, PluginManager::Handle> pluginsByName;
     QList<PluginManager::Handle> plugins;
     QStringList startupPlugins;
-    bool hostConfigurationDone = false;
 
     void forget(QObject *object)
     {
@@ -120,14 +124,20 @@ PluginManager::Handle PluginManager::loadPlugin(const QString &name)
         return {};
     }
 
+    // A plug-in that deletes itself must not stay behind as a dangling handle, not
+    // even when it does so while it creates its dock widgets.
+    connect(plugin, &QObject::destroyed, this, [this](QObject *object) { d->forget(object); });
+    const QPointer<CPlugin> alive(plugin);
     plugin->createDockWidgets(qobject_cast<MainWindow *>(MainWindowBase::getInstance(nullptr)));
+    if (!alive) {
+        Debug::trace("plug-in \"%s\" deleted itself while it was loaded", qPrintable(name));
+        return {};
+    }
 
     const Handle handle(plugin);
     d->pluginsByName.insert(name, handle);
     d->plugins.append(handle);
     plugin->setFilename(name);
-    // A plug-in that deletes itself must not stay behind as a dangling handle.
-    connect(plugin, &QObject::destroyed, this, [this](QObject *object) { d->forget(object); });
     Q_EMIT pluginLoaded(name);
     return handle;
 }
@@ -163,8 +173,11 @@ void PluginManager::loadStartupPlugins()
 
 void PluginManager::createDockWidgets(MainWindow *mainWindow)
 {
-    const QList<Handle> plugins = d->plugins;
-    for (const Handle &plugin : plugins) {
+    // A plug-in may delete itself or another one here.
+    QList<QPointer<CPlugin>> plugins;
+    for (const Handle &plugin : std::as_const(d->plugins))
+        plugins.append(plugin.get());
+    for (const QPointer<CPlugin> &plugin : std::as_const(plugins)) {
         if (plugin)
             plugin->createDockWidgets(mainWindow);
     }
@@ -172,9 +185,9 @@ void PluginManager::createDockWidgets(MainWindow *mainWindow)
 
 void PluginManager::loadHostConfiguration()
 {
-    if (d->hostConfigurationDone)
+    if (hostConfigurationRead)
         return;
-    d->hostConfigurationDone = true;
+    hostConfigurationRead = true;
 
     const ApplicationBase *application = ApplicationBase::getInstance();
     const QString program = application && application->argc() > 0

@@ -24,6 +24,7 @@ public:
     bool productSpecific = true;
     bool secondFlag = true;
     bool versionSpecific = true;
+    mutable QStringList resolvedLocation;
 
     bool operator==(const SettingsImp &other) const
     {
@@ -83,8 +84,17 @@ public:
         return productSpecific ? productName() : QString::fromLatin1(commonApplication);
     }
 
-    /** Where the store lives; it follows the organisation, product and version values. */
-    QStringList location() const { return { organization(), application(), groupPath() }; }
+    /**
+     * Where the store lives: organisation, application and group path. Resolved on
+     * first use and kept, since it costs two version look-ups; a new identity
+     * (initialize()) resolves it again. Guarded by the shared backing store's lock.
+     */
+    const QStringList &location() const
+    {
+        if (resolvedLocation.isEmpty())
+            resolvedLocation = { organization(), application(), groupPath() };
+        return resolvedLocation;
+    }
 
     std::unique_ptr<QSettings> createBackingStore(const QStringList &where) const
     {
@@ -107,20 +117,20 @@ struct SharedBackingStore
     QMutex lock;
     std::unique_ptr<QSettings> store; // guarded by lock
     std::unique_ptr<SettingsImp> identity; // guarded by lock
-    QStringList location; // guarded by lock
     bool cleanupRegistered = false; // guarded by lock
 
     QSettings *storeFor(const SettingsImp &wanted)
     {
-        const QStringList wantedLocation = wanted.location();
-        if (!identity || !(*identity == wanted) || location != wantedLocation) {
+        // Stores of one identity resolved at different times (the organisation or
+        // version changed in between) live in different places.
+        const QStringList &wantedLocation = wanted.location();
+        if (!identity || !(*identity == wanted) || identity->location() != wantedLocation) {
             // Dropping the old object writes its pending changes back.
             store.reset();
             identity = std::make_unique<SettingsImp>(wanted);
-            location = wantedLocation;
         }
         if (!store) {
-            store = identity->createBackingStore(location);
+            store = identity->createBackingStore(identity->location());
             registerCleanup();
         }
         return store.get();
@@ -254,7 +264,9 @@ QSettings::Status Settings::getStatus() const
 
 QString Settings::getGroupPath() const
 {
-    return d->groupPath();
+    SharedBackingStore &shared = SharedBackingStore::instance();
+    QMutexLocker locker(&shared.lock);
+    return d->location().at(2);
 }
 
 QString Settings::getFileName() const

@@ -9,6 +9,8 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/PluginManager.h>
+#include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_MsgManData.h>
 
 #include <QtCore/QTimer>
@@ -37,15 +39,24 @@ public:
     std::function<void()> onBox;
 };
 
-/** Throws from its event handler whenever it receives a user event. */
+/**
+ * Throws from its event handler whenever it receives a user event: a
+ * Port::Exception, an int or a standard exception, as TARN_PROBE_THROW says
+ * ("platform", "other" or anything else).
+ */
 class Thrower : public QObject
 {
 public:
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("probe failure");
-        return QObject::event(event);
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        const QByteArray kind = qgetenv("TARN_PROBE_THROW");
+        if (kind == "platform")
+            throw Port::Exception("platform trouble", "ProbeModule");
+        if (kind == "other")
+            throw 42;
+        throw std::runtime_error("probe failure");
     }
 };
 
@@ -123,6 +134,35 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
         return 0;
     }
 
+    if (mode == "host-configuration") {
+        // Reads the host configuration, then asks again: through the same manager
+        // and through a new one.
+        QStringList loaded;
+        int announced = 0;
+        auto watch = [&loaded, &announced](Gui::Tarn::PluginManager *manager) {
+            QObject::connect(manager, &Gui::Tarn::PluginManager::pluginLoaded, manager,
+                [&loaded](const QString &name) { loaded.append(name); });
+            QObject::connect(manager, &Gui::Tarn::PluginManager::allPluginsLoaded, manager,
+                [&announced] { ++announced; });
+        };
+        Gui::Tarn::PluginManager *manager = Gui::Tarn::PluginManager::getInstance();
+        watch(manager);
+        manager->loadHostConfiguration();
+        print("loaded", loaded.join(QLatin1Char(',')));
+        print("announced", QString::number(announced));
+
+        loaded.clear();
+        announced = 0;
+        manager->loadHostConfiguration();
+        delete manager;
+        manager = Gui::Tarn::PluginManager::getInstance();
+        watch(manager);
+        manager->loadHostConfiguration();
+        print("loaded later", loaded.join(QLatin1Char(',')));
+        print("announced later", QString::number(announced));
+        return 0;
+    }
+
     Thrower thrower;
     if (mode == "exceptions") {
         // Throws once per turn of the event loop until the application ends it.
@@ -132,6 +172,21 @@ int runWithApplication(int argc, char **argv, const QByteArray &mode)
             QCoreApplication::sendEvent(&thrower, &event);
         });
         timer->start(0);
+        QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
+        return application.exec();
+    }
+    if (mode == "terminate-before-exec") {
+        // The sixth fault asks for the end before the event loop has run.
+        for (int fault = 0; fault < 6; ++fault) {
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&thrower, &event);
+        }
+        QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
+        return application.exec();
+    }
+    if (mode == "escape") {
+        // With containment switched off, the exception leaves the event loop.
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
         QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(42); });
         return application.exec();
     }

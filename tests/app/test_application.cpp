@@ -14,9 +14,16 @@
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QVBoxLayout>
 
 #include <stdexcept>
 
@@ -38,6 +45,7 @@ public:
     }
 
     QStringList steps;
+    std::function<void()> duringStartUp;
     std::function<bool(int)> idleStep = [](int) { return false; };
     QList<int> idleCounts;
 
@@ -47,7 +55,13 @@ protected:
         steps.append(QStringLiteral("createFileSupervisor"));
         Application::createFileSupervisor();
     }
-    void initializeSettings() override { steps.append(QStringLiteral("initializeSettings")); }
+    void initializeSettings() override
+    {
+        steps.append(QStringLiteral("initializeSettings"));
+        // Stands for a main window that is polished while start-up runs events.
+        if (const auto reenter = std::exchange(duringStartUp, nullptr))
+            reenter();
+    }
     void createActions() override
     {
         steps.append(QStringLiteral("createActions"));
@@ -170,7 +184,13 @@ private Q_SLOTS:
     void initializeRunsTheStagesOnce()
     {
         QVERIFY(!app()->isInitialized());
+        bool initializedWhenReentered = true;
+        app()->duringStartUp = [&initializedWhenReentered] {
+            app()->initialize();
+            initializedWhenReentered = app()->isInitialized();
+        };
         app()->initialize();
+        QVERIFY(!initializedWhenReentered);
         QCOMPARE(app()->steps,
             (QStringList { "createFileSupervisor", "initializeSettings", "loadSettings",
                 "createActions", "connectActions" }));
@@ -293,6 +313,64 @@ private Q_SLOTS:
         app()->idleStep = [](int) { return false; };
     }
 
+    void inputThatSettlesSchedulesAnIdlePass_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("schedules");
+        QTest::newRow("mouse button release") << int(QEvent::MouseButtonRelease) << true;
+        QTest::newRow("focus in") << int(QEvent::FocusIn) << true;
+        QTest::newRow("mouse button press") << int(QEvent::MouseButtonPress) << false;
+        QTest::newRow("key press") << int(QEvent::KeyPress) << false;
+        QTest::newRow("focus out") << int(QEvent::FocusOut) << false;
+    }
+
+    void inputThatSettlesSchedulesAnIdlePass()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, schedules);
+        std::unique_ptr<QEvent> event;
+        switch (QEvent::Type(type)) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonPress:
+            event = std::make_unique<QMouseEvent>(QEvent::Type(type), QPointF(1, 1), QPointF(1, 1),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            break;
+        case QEvent::KeyPress:
+            event = std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+            break;
+        default:
+            event = std::make_unique<QFocusEvent>(QEvent::Type(type));
+            break;
+        }
+        QWidget target;
+        QCoreApplication::processEvents();
+        QSignalSpy started(app(), &ApplicationBase::idleLoopStarted);
+        QCoreApplication::sendEvent(&target, event.get());
+        if (schedules) {
+            QTRY_COMPARE(started.count(), 1);
+        } else {
+            // An idle pass is a 0 ms timer away.
+            QCoreApplication::processEvents();
+            QCOMPARE(started.count(), 0);
+        }
+    }
+
+    void idleProcessingStartsSoonAfterTheFirstWindowAppears()
+    {
+        QCoreApplication::processEvents();
+        QSignalSpy started(app(), &ApplicationBase::idleLoopStarted);
+        QElapsedTimer sinceShown;
+        sinceShown.start();
+        app()->onMainWindowJustShownFirstTime();
+        // Not at once: the window's first layout and paint come first. (The check
+        // needs the pending events to be processed well within the delay of 200 ms.)
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        if (sinceShown.elapsed() < 100)
+            QCOMPARE(started.count(), 0);
+        QTRY_COMPARE(started.count(), 1);
+    }
+
     void escapingExceptionsAreContained_data()
     {
         QTest::addColumn<int>("kind");
@@ -394,6 +472,126 @@ private Q_SLOTS:
         QVERIFY(nestedDock->calls.isEmpty());
         QCOMPARE(announced.size(), 3);
         QCOMPARE(announced.last(), (QPair<QObject *, bool>(editor, true)));
+    }
+
+    void focusBindsTheCommandsOfTheContainerThatTakesIt()
+    {
+        MainWindow window(false);
+        window.ensurePolished();
+        auto *subWindow = new RecordingSubWindow(window.getCentralMdiArea(), nullptr);
+        auto *editor = new QLineEdit;
+        auto *secondEditor = new QLineEdit;
+        auto *editors = new QWidget;
+        auto *layout = new QVBoxLayout(editors);
+        layout->addWidget(editor);
+        layout->addWidget(secondEditor);
+        subWindow->setWidget(editors);
+        auto *dock = new RecordingDockWidget(QStringLiteral("Tool"), &window);
+        auto *dockEditor = new QLineEdit;
+        dock->setWidget(dockEditor);
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        editor->setFocus();
+        QTRY_COMPARE(subWindow->calls, QList<bool> { true });
+        QCOMPARE(dock->calls, QList<bool> { false });
+
+        // Within the same container nothing is bound again.
+        secondEditor->setFocus();
+        QTRY_VERIFY(secondEditor->hasFocus());
+        QCOMPARE(subWindow->calls, QList<bool> { true });
+
+        dockEditor->setFocus();
+        QTRY_COMPARE(dock->calls, (QList<bool> { false, true }));
+        QCOMPARE(subWindow->calls, (QList<bool> { true, false }));
+
+        editor->setFocus();
+        QTRY_COMPARE(subWindow->calls, (QList<bool> { true, false, true }));
+        QCOMPARE(dock->calls, (QList<bool> { false, true, false }));
+    }
+
+    void aContainerWhereADestroyedOneWasIsStillBound()
+    {
+        MainWindow window(false);
+        window.ensurePolished();
+        QMdiArea *area = window.getCentralMdiArea();
+        // The second sub-window takes over the memory of the first, as the
+        // allocator often does; a stale pointer to the first would equal it.
+        alignas(RecordingSubWindow) unsigned char storage[sizeof(RecordingSubWindow)];
+        QPointer<RecordingSubWindow> subWindow = new (storage) RecordingSubWindow(area, nullptr);
+        const auto destroySubWindow = qScopeGuard([&subWindow] {
+            if (subWindow)
+                subWindow->~RecordingSubWindow();
+        });
+        auto *editor = new QLineEdit;
+        subWindow->setWidget(editor);
+        app()->onFocusChanged(nullptr, editor);
+        QCOMPARE(subWindow->calls, QList<bool> { true });
+
+        subWindow->~RecordingSubWindow();
+        QVERIFY(!subWindow);
+        subWindow = new (storage) RecordingSubWindow(area, nullptr);
+        editor = new QLineEdit;
+        subWindow->setWidget(editor);
+        app()->onFocusChanged(nullptr, editor);
+        QCOMPARE(subWindow->calls, QList<bool> { true });
+    }
+
+    void printerIsCreatedOnceAndKept()
+    {
+        QPrinter *printer = app()->getPrinter();
+        QVERIFY(printer);
+        // What the user chose for the last print stays for the next one.
+        printer->setDocName(QStringLiteral("chosen"));
+        printer->setPageSize(QPageSize(QPageSize::A5));
+        QCOMPARE(app()->getPrinter(), printer);
+        QCOMPARE(printer->docName(), QStringLiteral("chosen"));
+        QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::A5);
+    }
+
+    void applicationAnnouncesWhatHappensToMainWindows()
+    {
+        MainWindow source(false);
+        MainWindow clone(false);
+        QMdiSubWindow subWindow;
+        QStringList heard;
+        QList<QObject *> arguments;
+        const auto record = [&heard, &arguments](
+                                const char *signal, QObject *first, QObject *second = nullptr) {
+            heard.append(QLatin1String(signal));
+            arguments << first << second;
+        };
+        QList<QMetaObject::Connection> connections {
+            connect(app(), &Application::mainWindowCloned, this,
+                [&record](MainWindowCloneParameters &parameters) {
+                    record("cloned", parameters.getSource(), parameters.getClone());
+                    // Listeners get the very parameters, to fill in what they need.
+                    parameters = MainWindowCloneParameters(parameters.getSource(), nullptr);
+                }),
+            connect(app(), &Application::mainWindowInitialized, this,
+                [&record](MainWindowBase *window) { record("initialized", window); }),
+            connect(app(), &Application::mainWindowConfigured, this,
+                [&record](MainWindowBase *window) { record("configured", window); }),
+            connect(app(), &Application::mdiSubWindowDocked, this,
+                [&record](QMdiSubWindow *docked, MainWindow *target) {
+                    record("docked", docked, target);
+                }),
+        };
+
+        MainWindowCloneParameters parameters(&source, &clone);
+        app()->emitMainWindowCloned(parameters);
+        app()->emitMainWindowInitialized(&clone);
+        app()->emitMainWindowConfigured(&clone);
+        app()->emitMdiSubWindowDocked(&subWindow, &source);
+        for (const QMetaObject::Connection &connection : connections)
+            disconnect(connection);
+
+        QCOMPARE(heard, (QStringList { "cloned", "initialized", "configured", "docked" }));
+        QCOMPARE(arguments,
+            (QList<QObject *> {
+                &source, &clone, &clone, nullptr, &clone, nullptr, &subWindow, &source }));
+        QCOMPARE(parameters.getClone(), nullptr);
     }
 
     void printerPageSizeNames_data()

@@ -1,9 +1,9 @@
 #include "IsolatedEnvironment.h"
+#include "ProbeProcess.h"
 #include "TestMain.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 /*
@@ -15,49 +15,13 @@ class TestApplicationProcess : public QObject
     Q_OBJECT
 
 private:
-    struct Run
-    {
-        int exitCode = -1;
-        QString output;
-        QString errors;
-
-        QString value(const QString &key) const
-        {
-            for (const QString &line : output.split(QLatin1Char('\n'))) {
-                if (line.startsWith(key + QLatin1Char('=')))
-                    return line.mid(key.size() + 1);
-            }
-            return QStringLiteral("<missing>");
-        }
-        int boxes(const QString &start) const
-        {
-            int count = 0;
-            for (const QString &line : output.split(QLatin1Char('\n')))
-                count += line.startsWith(QStringLiteral("BOX: ") + start) ? 1 : 0;
-            return count;
-        }
-    };
+    using Run = Tarn::Test::ProbeRun;
 
     static Run runProbe(const QByteArray &mode, const QStringList &arguments = {},
         const QMap<QString, QString> &environment = {}, const QString &program = QString())
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARN_PROBE_MODE"), QString::fromLatin1(mode));
-        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-            env.insert(it.key(), it.value());
-        process.setProcessEnvironment(env);
-        process.start(program.isEmpty() ? QStringLiteral(TARN_APP_PROBE) : program, arguments);
-        Run run;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        run.output = QString::fromUtf8(process.readAllStandardOutput());
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return Tarn::Test::runProbe(program.isEmpty() ? QStringLiteral(TARN_APP_PROBE) : program,
+            mode, arguments, environment);
     }
 
     /** A link to the probe under another program name. */
@@ -156,6 +120,47 @@ private Q_SLOTS:
                      "A Quarva Application has encountered an unexpected error and will now "
                      "terminate.")),
             1);
+    }
+
+    void terminationAskedForBeforeTheLoopRanEndsTheProgram()
+    {
+        const Run run = runProbe("terminate-before-exec");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.boxes(QStringLiteral("A Quarva Application has encountered an unexpected "
+                                          "error and will now terminate.")),
+            1);
+    }
+
+    void anExceptionThatLeavesTheEventLoopIsReportedAsFatal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("inBox");
+        QTest::addColumn<QString>("onStandardError");
+        QTest::newRow("platform exception") << "platform" << QString() << "platform trouble";
+        QTest::newRow("standard exception") << "standard"
+                                            << "probe failure" << QString();
+        QTest::newRow("anything else") << "other" << QString() << QString();
+    }
+
+    void anExceptionThatLeavesTheEventLoopIsReportedAsFatal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, inBox);
+        QFETCH(QString, onStandardError);
+        const Run run = runProbe("escape", {},
+            { { QStringLiteral("TARN_PROBE_THROW"), kind },
+                { QStringLiteral("QRV_GUI_DISABLE_CRASH_PREVENT"), QStringLiteral("1") } });
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.boxes(QString()), 1);
+        const QString box = run.output.section(QStringLiteral("BOX: "), 1);
+        QVERIFY2(box.contains(QStringLiteral("This application has performed an illegal operation "
+                                             "| and must be shut down.")),
+            qPrintable(box));
+        if (!inBox.isEmpty())
+            QVERIFY2(box.contains(inBox), qPrintable(box));
+        // A platform exception reports itself first.
+        if (!onStandardError.isEmpty())
+            QVERIFY2(run.errors.contains(onStandardError), qPrintable(run.errors));
     }
 
     void anExceptionRepeatingWhileItsBoxIsOpenOpensNoSecondBox()

@@ -4,11 +4,13 @@
 #include <gui/tarn/port/QuarvaPath.h>
 
 #include "IsolatedEnvironment.h"
+#include "ProbeProcess.h"
 #include "TestMain.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
@@ -37,10 +39,29 @@ private:
         return m_extraRoot->path();
     }
 
-    static QString hostConfigurationIn(const QString &root)
+    /** Where the host configuration of @p program lives below @p root. */
+    static QString hostConfigurationIn(
+        const QString &root, const QString &program = QCoreApplication::applicationName())
     {
-        return root + QStringLiteral("/data/xml/HostConfigs/") + QCoreApplication::applicationName()
-            + QStringLiteral(".xhst");
+        return root + QStringLiteral("/data/xml/HostConfigs/") + program + QStringLiteral(".xhst");
+    }
+
+    /** The same for the probe program, which reads its host configuration below. */
+    static QString probeHostConfigurationIn(const QString &root)
+    {
+        return hostConfigurationIn(root, QFileInfo(QStringLiteral(TARN_APP_PROBE)).baseName());
+    }
+
+    /**
+     * Reads the probe's host configuration in a process of its own, with the
+     * installation roots @p roots and the test plug-ins after them: the host
+     * configuration is read once per process.
+     */
+    static Tarn::Test::ProbeRun readHostConfiguration(QStringList roots)
+    {
+        roots.append(Tarn::Test::IsolatedEnvironment::installRoot());
+        return Tarn::Test::runProbe(QStringLiteral(TARN_APP_PROBE), "host-configuration", {},
+            { { QStringLiteral("QRV_GUI_INSTALL_ROOTS"), roots.join(QLatin1Char(':')) } });
     }
 
     static void writeFile(const QString &path, const QByteArray &contents)
@@ -110,11 +131,16 @@ private Q_SLOTS:
         QTest::newRow("path") << "/tmp/libTestPluginA";
         QTest::newRow("backslash") << "..\\libTestPluginA";
         QTest::newRow("dot dot") << "..";
+        // Cut at the NUL, as the file system would, the path names an installed plug-in.
+        QTest::newRow("NUL") << QStringLiteral("libTestPluginA.so") + QChar(u'\0')
+                + QStringLiteral("x");
     }
 
     void failedLoadsRegisterNothing()
     {
         QFETCH(QString, name);
+        // A hostile name is refused before the file system sees it, which would complain.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         PluginManager *manager = freshManager();
         QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
         QVERIFY(!manager->loadPlugin(name));
@@ -171,9 +197,36 @@ private Q_SLOTS:
         PluginManager *manager = freshManager();
         PluginManager::Handle plugin = manager->loadPlugin(QStringLiteral("libTestPluginA"));
         QVERIFY(plugin);
+        // A host may hold a copy of the list, so forgetting copies the handles.
+        const QList<PluginManager::Handle> held = manager->getPluginList();
         delete plugin.get();
+        QCOMPARE(held.size(), 1);
         QVERIFY(manager->getPluginList().isEmpty());
         QVERIFY(!manager->getPlugin(QStringLiteral("libTestPluginA")));
+    }
+
+    void aPluginThatDeletesItselfWhileLoadingIsNotRegistered()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window(false);
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        QVERIFY(!manager->loadPlugin(QStringLiteral("libTestSelfDeletingPlugin")));
+        QVERIFY(manager->getPluginList().isEmpty());
+        QVERIFY(!manager->getPlugin(QStringLiteral("libTestSelfDeletingPlugin")));
+        QCOMPARE(loaded.count(), 0);
+    }
+
+    void aPluginDeletedByAnotherIsNotAskedForDockWidgets()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window(false);
+        const PluginManager::Handle a = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        const PluginManager::Handle b = manager->loadPlugin(QStringLiteral("libTestPluginB"));
+        QVERIFY(a && b);
+        a->setProperty("deleteOnDockWidgets", QVariant::fromValue<QObject *>(b.get()));
+        manager->createDockWidgets(&window);
+        QCOMPARE(manager->getPluginList(), QList<PluginManager::Handle> { a });
+        QCOMPARE(a->property("dockCalls").toInt(), 2);
     }
 
     void startupListLoadsInOrderThenAnnouncesTheEnd()
@@ -243,65 +296,65 @@ private Q_SLOTS:
         QFETCH(QByteArray, configuration);
         QFETCH(QStringList, loaded);
         QFETCH(int, allLoadedSignals);
-        PluginManager *manager = freshManager();
-        useExtraRoot();
-        writeHostConfiguration(configuration);
-        QSignalSpy loadedSpy(manager, &PluginManager::pluginLoaded);
-        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
+        const QString root = useExtraRoot();
+        writeFile(probeHostConfigurationIn(root), configuration);
 
-        manager->loadHostConfiguration();
-        QCOMPARE(names(loadedSpy), loaded);
-        QCOMPARE(allLoaded.count(), allLoadedSignals);
-
-        // The configuration is read once.
-        manager->loadHostConfiguration();
-        QCOMPARE(allLoaded.count(), allLoadedSignals);
+        const Tarn::Test::ProbeRun run = readHostConfiguration({ root });
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.value(QStringLiteral("loaded")), loaded.join(QLatin1Char(',')));
+        QCOMPARE(run.value(QStringLiteral("announced")), QString::number(allLoadedSignals));
+        // Read once per process: neither the same manager nor a new one reads it again.
+        QCOMPARE(run.value(QStringLiteral("loaded later")), QString());
+        QCOMPARE(run.value(QStringLiteral("announced later")), QStringLiteral("0"));
     }
 
     void withoutHostConfigurationNothingIsLoadedOrAnnounced()
     {
+        // The one test that reads the host configuration in this process, which
+        // can do so only once; the others start a probe process each.
         PluginManager *manager = freshManager();
         useExtraRoot();
         QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
         manager->loadHostConfiguration();
         QCOMPARE(allLoaded.count(), 0);
 
-        // A file that appears later is not searched for again.
+        // A file that appears later is not searched for again, not even by a new manager.
         writeHostConfiguration(
             "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
         manager->loadHostConfiguration();
         QCOMPARE(allLoaded.count(), 0);
+        manager = freshManager();
+        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
+        QSignalSpy allLoadedByNewManager(manager, &PluginManager::allPluginsLoaded);
+        manager->loadHostConfiguration();
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(allLoadedByNewManager.count(), 0);
         QVERIFY(manager->getPluginList().isEmpty());
     }
 
     void aFolderIsNotTakenForTheHostConfiguration()
     {
-        PluginManager *manager = freshManager();
         QTemporaryDir withFolder;
         QTemporaryDir withFile;
-        Port::QuarvaPath::setOverride(
-            { withFolder.path(), withFile.path(), Tarn::Test::IsolatedEnvironment::installRoot() });
-        QVERIFY(QDir().mkpath(hostConfigurationIn(withFolder.path())));
-        writeFile(hostConfigurationIn(withFile.path()),
+        QVERIFY(QDir().mkpath(probeHostConfigurationIn(withFolder.path())));
+        writeFile(probeHostConfigurationIn(withFile.path()),
             "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
-        QSignalSpy loaded(manager, &PluginManager::pluginLoaded);
-        manager->loadHostConfiguration();
-        QCOMPARE(names(loaded), QStringList { QStringLiteral("libTestPluginA") });
+        const Tarn::Test::ProbeRun run =
+            readHostConfiguration({ withFolder.path(), withFile.path() });
+        QCOMPARE(run.value(QStringLiteral("loaded")), QStringLiteral("libTestPluginA"));
     }
 
     void unreadableHostConfigurationStillEndsTheStartup()
     {
-        PluginManager *manager = freshManager();
-        const QString root = useExtraRoot();
-        const QString file = hostConfigurationIn(root);
+        QTemporaryDir root;
+        const QString file = probeHostConfigurationIn(root.path());
         writeFile(file,
             "<host><delayed_plugins><plugin name='libTestPluginA'/></delayed_plugins></host>");
         if (!makeUnreadable(file))
             QSKIP("no way to make a file unreadable for this user");
-        QSignalSpy allLoaded(manager, &PluginManager::allPluginsLoaded);
-        manager->loadHostConfiguration();
-        QCOMPARE(allLoaded.count(), 1);
-        QVERIFY(manager->getPluginList().isEmpty());
+        const Tarn::Test::ProbeRun run = readHostConfiguration({ root.path() });
+        QCOMPARE(run.value(QStringLiteral("loaded")), QString());
+        QCOMPARE(run.value(QStringLiteral("announced")), QStringLiteral("1"));
     }
 };
 

@@ -124,6 +124,24 @@ private Q_SLOTS:
         QCOMPARE(settings.getFileName(), configFile(application));
     }
 
+    void aStoreKeepsItsPlaceUntilItsIdentityChanges()
+    {
+        Settings settings("Pinned");
+        settings.setValue(QStringLiteral("Key"), 1);
+        // The place is resolved once per identity, not at every access.
+        Port::Version::setOverride("version", QStringLiteral("9.9"));
+        Port::Version::setOverride("product", QStringLiteral("Elsewhere"));
+        QCOMPARE(settings.getValue(QStringLiteral("Key")).toInt(), 1);
+        QCOMPARE(settings.getGroupPath(), QStringLiteral("7.2/Pinned"));
+        QCOMPARE(settings.getFileName(), configFile(QStringLiteral("TarnTest")));
+
+        // A new identity is placed by the values of the moment.
+        settings.initialize("Pinned", true, true, true);
+        QCOMPARE(settings.getGroupPath(), QStringLiteral("9.9/Pinned"));
+        QCOMPARE(settings.getFileName(), configFile(QStringLiteral("Elsewhere")));
+        QVERIFY(!settings.getValue(QStringLiteral("Key")).isValid());
+    }
+
     void organisationDefaultsToQuarva()
     {
         QCoreApplication::setOrganizationName(QString());
@@ -190,13 +208,29 @@ private Q_SLOTS:
         QVERIFY(!isNumber);
     }
 
+    void statusReportsAWriteThatFailed_data()
+    {
+        QTest::addColumn<bool>("breakBeforeOpening");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("the write fails after the store was opened") << false << "UnwritableLater";
+        QTest::newRow("the file could not be read when the store was opened")
+            << true << "UnwritableAtOpening";
+    }
+
     void statusReportsAWriteThatFailed()
     {
-        Port::Version::setOverride("product", QStringLiteral("Unwritable"));
-        // A folder where the file should be: no write can succeed, not even as root.
-        QVERIFY(QDir().mkpath(configFile(QStringLiteral("Unwritable"))));
+        QFETCH(bool, breakBeforeOpening);
+        QFETCH(QString, product);
+        Port::Version::setOverride("product", product);
+        // A folder where the file must be: no write can succeed, not even as root.
+        const auto breakTheFile = [&product] { return QDir().mkpath(configFile(product)); };
+        if (breakBeforeOpening)
+            QVERIFY(breakTheFile());
         Settings settings("Store");
         settings.setValue(QStringLiteral("Key"), 1);
+        if (!breakBeforeOpening)
+            QVERIFY(breakTheFile());
+        // The pending write is tried before the status is given.
         QCOMPARE(settings.getStatus(), QSettings::AccessError);
 
         Port::Version::setOverride("product", QStringLiteral("Writable"));

@@ -61,8 +61,8 @@ public:
 
     /**
      * Reads the running program's host configuration file and loads its delayed
-     * plug-ins. Runs once per process; later calls do nothing. A missing, unreadable
-     * or malformed file loads nothing.
+     * plug-ins. Runs once per process, whichever manager asks; later calls do
+     * nothing. A missing, unreadable or malformed file loads nothing.
      */
     void loadHostConfiguration();
 

@@ -8,7 +8,8 @@
 
 /**
  * A plug-in of the test installation. It records the main window it was asked
- * to create dock widgets for in the property "dockWindow".
+ * to create dock widgets for in the property "dockWindow", and deletes the object
+ * in its property "deleteOnDockWidgets" when it is asked.
  */
 class TestPlugin : public Gui::Tarn::CPlugin
 {
@@ -20,6 +21,11 @@ public:
     {
         setProperty("dockWindow", QVariant::fromValue<QObject *>(mainWindow));
         setProperty("dockCalls", property("dockCalls").toInt() + 1);
+        // A plug-in may delete another one (or itself) here.
+        if (QObject *victim = property("deleteOnDockWidgets").value<QObject *>()) {
+            setProperty("deleteOnDockWidgets", QVariant());
+            delete victim;
+        }
     }
 };
 

@@ -1,14 +1,12 @@
 #include <gui/tarn/MetaObject.h>
 
+#include "StandardErrorCapture.h"
 #include "TestMain.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
 
 using Gui::Tarn::MetaObject;
+using Tarn::Test::StandardErrorCapture;
 
 namespace {
 
@@ -27,42 +25,6 @@ public Q_SLOTS:
     int add(int a, int b) { return a + b; }
     QString join(const QString &a, const QString &b) { return a + QLatin1Char('/') + b; }
     bool accept() { return true; }
-};
-
-/** Collects what is written to the standard error stream while it lives. */
-class StandardErrorCapture
-{
-public:
-    StandardErrorCapture()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_savedDescriptor = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-
-    ~StandardErrorCapture() { restore(); }
-
-    QByteArray text()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (m_savedDescriptor < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_savedDescriptor, STDERR_FILENO);
-        ::close(m_savedDescriptor);
-        m_savedDescriptor = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_savedDescriptor = -1;
 };
 
 } // namespace

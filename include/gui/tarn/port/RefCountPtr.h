@@ -24,10 +24,15 @@ public:
     {
         acquire();
     }
+    // A copy shares the counter of the original without asking the object again:
+    // handles are copied while the object they name is being destroyed (a list
+    // that forgets it detaches), and it can answer nothing then.
     RefCountPtr(const RefCountPtr &other)
         : m_object(other.m_object)
+        , m_counter(other.m_counter)
     {
-        acquire();
+        if (m_counter)
+            m_counter->AddRef();
     }
     RefCountPtr(RefCountPtr &&other) noexcept
         : m_object(std::exchange(other.m_object, nullptr))
@@ -88,9 +93,11 @@ private:
     }
     void release()
     {
-        if (m_counter)
-            std::exchange(m_counter, nullptr)->Release();
+        // Forget everything before the last release may delete the object.
+        IRefCount *counter = std::exchange(m_counter, nullptr);
         m_object = nullptr;
+        if (counter)
+            counter->Release();
     }
 
     T *m_object = nullptr;
