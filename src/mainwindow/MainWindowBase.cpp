@@ -448,8 +448,11 @@ void MainWindowBase::initialize()
 
 void MainWindowBase::configure()
 {
-    const QList<PluginManager::Handle> plugins = PluginManager::getInstance()->getPluginList();
-    for (const PluginManager::Handle &plugin : plugins) {
+    // A plug-in may delete itself or another one here.
+    QList<QPointer<CPlugin>> plugins;
+    for (const PluginManager::Handle &plugin : PluginManager::getInstance()->getPluginList())
+        plugins.append(plugin.get());
+    for (const QPointer<CPlugin> &plugin : std::as_const(plugins)) {
         if (plugin)
             plugin->configure();
     }

@@ -229,6 +229,21 @@ private Q_SLOTS:
         QCOMPARE(a->property("dockCalls").toInt(), 2);
     }
 
+    void aPluginDeletedByAnotherIsNotConfigured()
+    {
+        PluginManager *manager = freshManager();
+        MainWindow window(false);
+        const PluginManager::Handle a = manager->loadPlugin(QStringLiteral("libTestPluginA"));
+        const PluginManager::Handle b = manager->loadPlugin(QStringLiteral("libTestPluginB"));
+        QVERIFY(a && b);
+        // Whichever comes first deletes the other.
+        a->setProperty("deleteOnConfigure", QVariant::fromValue<QObject *>(b.get()));
+        b->setProperty("deleteOnConfigure", QVariant::fromValue<QObject *>(a.get()));
+        window.configure();
+        QCOMPARE(manager->getPluginList().size(), 1);
+        QCOMPARE(manager->getPluginList().first()->property("configureCalls").toInt(), 1);
+    }
+
     void startupListLoadsInOrderThenAnnouncesTheEnd()
     {
         PluginManager *manager = freshManager();
