@@ -16,7 +16,7 @@ cd "$here"
 
 packages=(
     g++ cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libpcre2-dev
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick x11-utils
 )

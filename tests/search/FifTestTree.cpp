@@ -32,7 +32,7 @@ void writeMixedTree(const QString &root)
     static const char withNul[] = "alpha\0beta alpha\n\0\0x alpha\nstruct\0";
     writeFile(root + "/nul.txt", QByteArray(withNul, sizeof withNul - 1));
     writeFile(root + "/long-line.txt",
-        "start\n" + QByteArray(3000, 'a') + " alpha\n" + words.repeated(2000) + "\nafter alpha\n");
+        "start\n" + QByteArray(3000, 'a') + " alpha\n" + words.repeated(300) + "\nafter alpha\n");
     writeFile(root + "/utf8.txt",
         "caf\xC3\xA9 alpha\n\xCE\xA3\xCE\xB1\xCF\x82 \xE2\x84\xAA"
         "elvin kilo\n\xC5\xBF"

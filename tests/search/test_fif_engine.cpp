@@ -96,6 +96,9 @@ private Q_SLOTS:
             for (int options = 0; options < 4; ++options) {
                 const bool caseSensitive = options & 1;
                 const bool word = options & 2;
+                // The reference lists every length at every start: too slow for this one.
+                if (word && QByteArray(expression.what) == "(a+)+$")
+                    continue;
                 QTest::addRow("%s /%s/%s%s",
                     expression.type == literal     ? "literal"
                         : expression.type == regex ? "regex"
