@@ -458,6 +458,7 @@ public:
     bool emptyExpression = true;
     bool lineByLine = true;
     bool usesDollar = true;
+    bool anchorsAtSearchStart = false;
 
     Code compile(const QByteArray &pattern, uint32_t options)
     {
@@ -521,8 +522,19 @@ public:
     {
         const int result = pcre2_match(imp.code.get(), reinterpret_cast<PCRE2_SPTR>(subject),
             PCRE2_SIZE(size), PCRE2_SIZE(from), 0, matchData, context);
-        if (result < 0)
-            return false; // no match, or a limit reached: PCRE2 found none it could prove
+        if (result == PCRE2_ERROR_NOMATCH)
+            return false;
+        if (result < 0) {
+            // Backtracking gave up (nested quantifiers reach its limits): the DFA matcher,
+            // which does not backtrack, finds the leftmost match instead.
+            const int count = dfaMatch(subject, size, from, 0);
+            if (count <= 0)
+                return false;
+            const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(dfaMatchData);
+            *start = qsizetype(vector[0]);
+            *end = qsizetype(vector[1]);
+            return true;
+        }
         const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(matchData);
         *start = qsizetype(vector[0]);
         *end = qsizetype(vector[1]);
@@ -545,6 +557,12 @@ public:
      */
     int matchesAt(const char *line, qsizetype size, qsizetype start)
     {
+        return dfaMatch(line, size, start, PCRE2_ANCHORED);
+    }
+
+    // The DFA matcher from @p from with @p options; as matchesAt().
+    int dfaMatch(const char *line, qsizetype size, qsizetype from, uint32_t options)
+    {
         if (dfaUnsupported)
             return 0;
         if (workspace.empty())
@@ -554,8 +572,8 @@ public:
         for (;;) {
             const int result =
                 pcre2_dfa_match(imp.dfaCode.get(), reinterpret_cast<PCRE2_SPTR>(line),
-                    PCRE2_SIZE(size), PCRE2_SIZE(start), PCRE2_ANCHORED | PCRE2_NO_UTF_CHECK,
-                    dfaMatchData, context, workspace.data(), PCRE2_SIZE(workspace.size()));
+                    PCRE2_SIZE(size), PCRE2_SIZE(from), options | PCRE2_NO_UTF_CHECK, dfaMatchData,
+                    context, workspace.data(), PCRE2_SIZE(workspace.size()));
             if (result > 0)
                 return result;
             if (result == 0 && dfaMatches < mostDfaMatches) {
@@ -601,7 +619,8 @@ public:
                         return start;
                 }
             }
-            if (start >= size)
+            // \G anchors a match where the search starts: in a line, at its start only.
+            if (start >= size || imp.anchorsAtSearchStart)
                 return -1;
             from = start + utf8Length(static_cast<unsigned char>(line[start]));
         }
@@ -622,13 +641,17 @@ FifMatcher::FifMatcher(const FifInput &input)
     d->code = d->compile(pattern, common | PCRE2_MATCH_INVALID_UTF);
     if (!d->code)
         return;
-    pcre2_jit_compile(d->code.get(), PCRE2_JIT_COMPLETE);
-    if (m_matchWord) {
-        // Every length at a start must stay: no quantifier may be made possessive.
-        d->dfaCode = d->compile(pattern, common | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR);
-    }
+    // PCRE2 10.42's JIT compiler misses matches with atomic groups and possessive
+    // quantifiers ("(?>a+?)b" finds nothing in "aab"); its interpreter does not.
+    static const QRegularExpression atomic(QStringLiteral("\\(\\?>|[+*?}]\\+"));
+    if (!expression.contains(atomic))
+        pcre2_jit_compile(d->code.get(), PCRE2_JIT_COMPLETE);
+    // For whole words and for lines where backtracking gives up. Every length at a start
+    // must stay: no quantifier may be made possessive.
+    d->dfaCode = d->compile(pattern, common | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR);
     d->lineByLine = needsLineByLine(expression);
     d->usesDollar = expression.contains(QLatin1Char('$'));
+    d->anchorsAtSearchStart = expression.contains(QLatin1String("\\G"));
     if (d->emptyExpression)
         return;
 
@@ -658,7 +681,7 @@ QString FifMatcher::expressionOf(const FifInput &input)
 
 bool FifMatcher::isValid() const
 {
-    return d->code && (!m_matchWord || d->dfaCode) && !d->emptyExpression;
+    return d->code && d->dfaCode && !d->emptyExpression;
 }
 
 QString FifMatcher::errorString() const

@@ -203,7 +203,7 @@ Matcher::Matcher(const Gui::Tarn::FifInput &input)
         pcre2_get_error_message(error, message, 256);
         d->error = QString::fromUtf16(reinterpret_cast<const char16_t *>(message));
     }
-    if (d->code && d->matchWord)
+    if (d->code)
         d->dfaCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()),
             PCRE2_SIZE(pattern.size()), options | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR,
             &error, &offset, context);
@@ -233,12 +233,16 @@ qsizetype Matcher::firstIn(const QString &line) const
 {
     const auto *subject = reinterpret_cast<PCRE2_SPTR>(line.utf16());
     const auto size = PCRE2_SIZE(line.size());
+    std::vector<int> workspace(100000);
     if (!d->matchWord) {
-        const int result = pcre2_match(d->code, subject, size, 0, 0, d->matchData, nullptr);
-        return result > 0 ? qsizetype(pcre2_get_ovector_pointer(d->matchData)[0]) : -1;
+        int result = pcre2_match(d->code, subject, size, 0, 0, d->matchData, nullptr);
+        // Where backtracking reaches its limits, the DFA matcher finds the leftmost match.
+        if (result < 0 && result != PCRE2_ERROR_NOMATCH)
+            result = pcre2_dfa_match(d->dfaCode, subject, size, 0, 0, d->matchData, nullptr,
+                workspace.data(), workspace.size());
+        return result >= 0 ? qsizetype(pcre2_get_ovector_pointer(d->matchData)[0]) : -1;
     }
     // Every start, every length at it.
-    std::vector<int> workspace(100000);
     for (qsizetype start = 0; start <= line.size(); ++start) {
         if (start > 0 && start < line.size() && line.at(start).isLowSurrogate())
             continue;
@@ -249,19 +253,18 @@ qsizetype Matcher::firstIn(const QString &line) const
         if (count == 0) // more lengths than the match data holds: the longest are there
             count = int(pcre2_get_ovector_count(d->matchData));
         const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(d->matchData);
-        if (count == PCRE2_ERROR_DFA_UITEM || count == PCRE2_ERROR_DFA_UCOND) {
-            // Expressions the DFA matcher cannot run: the first match at this start.
-            if (pcre2_match(d->code, subject, size, PCRE2_SIZE(start), PCRE2_ANCHORED, d->matchData,
-                    nullptr)
-                    > 0
-                && !isWordCharacterAt(line, qsizetype(vector[1])))
-                return start;
-            continue;
-        }
         for (int i = 0; i < count; ++i) {
             if (!isWordCharacterAt(line, qsizetype(vector[2 * i + 1])))
                 return start;
         }
+        // The lengths the DFA matcher lists differ from backtracking's around atomic groups
+        // and possessive quantifiers, and it runs no back references: the backtracking
+        // match at this start counts too.
+        if (pcre2_match(
+                d->code, subject, size, PCRE2_SIZE(start), PCRE2_ANCHORED, d->matchData, nullptr)
+                > 0
+            && !isWordCharacterAt(line, qsizetype(vector[1])))
+            return start;
     }
     return -1;
 }

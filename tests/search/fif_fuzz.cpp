@@ -19,7 +19,9 @@ int main(int argc, char **argv)
     int compared = 0;
     const QString failure = FifFuzz::run(seed, rounds, 6, &compared);
     if (!failure.isEmpty()) {
-        std::fprintf(stderr, "%s\n", failure.toUtf8().constData());
+        // The texts may hold NUL characters: write every byte.
+        const QByteArray bytes = failure.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
         return 1;
     }
     std::printf("%d expressions, %d cases: no difference\n", rounds, compared);

@@ -516,6 +516,32 @@ private Q_SLOTS:
         }
     }
 
+    void atomicGroupsFindWhatTheInterpreterFinds_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<qint64>("index");
+        // PCRE2 10.42's JIT code finds none of these.
+        QTest::newRow("lazy quantifier in an atomic group")
+            << "(?>a+?)b" << QByteArray("aab") << qint64(1);
+        QTest::newRow("quantified atomic group")
+            << "(?>a+?){,2}" << QByteArray("xaa{,2}f") << qint64(2);
+        QTest::newRow("possessive repeated group") << "(B)*+A" << QByteArray("xA") << qint64(1);
+    }
+
+    void atomicGroupsFindWhatTheInterpreterFinds()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QByteArray, line);
+        QFETCH(qint64, index);
+        FifInput input;
+        input.what = expression;
+        input.matchType = FifInput::RegularExpression;
+        const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(line, input, 1 << 16);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().position, index);
+    }
+
     void matchingAgreesWithPcre2OnGeneratedExpressions()
     {
         // A deterministic slice of the differential fuzzing that bench/fif/fuzz.sh runs at length.
