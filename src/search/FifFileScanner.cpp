@@ -53,6 +53,7 @@ public:
     bool atEnd = false;
     bool text = false;
     int readError = 0;
+    int undecidedLines = 0;
     FifText::Bom bom;
     std::unique_ptr<QStringDecoder> utf16;
 
@@ -440,7 +441,13 @@ bool FifFileScanner::scan(const HitSink &onHit, const StopCheck &shouldStop)
     }
     d->onHit = nullptr;
     d->shouldStop = nullptr;
+    d->undecidedLines = d->session.takeUndecidedLines();
     return d->hadHit;
+}
+
+int FifFileScanner::undecidedLines() const
+{
+    return d->undecidedLines;
 }
 
 int FifFileScanner::error() const

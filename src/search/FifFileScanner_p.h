@@ -78,6 +78,8 @@ public:
      * a line did not fit into memory), or 0.
      */
     int error() const;
+    /** Lines of the last scan that the matcher could not decide (see FifMatcher::Session). */
+    int undecidedLines() const;
     /** Closes the file begun. */
     void end();
 

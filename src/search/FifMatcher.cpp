@@ -5,6 +5,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -443,6 +444,9 @@ constexpr int firstWorkspaceSize = 1000;
 // Enough for any expression a person types; beyond it the states are exploding.
 constexpr int largestWorkspaceSize = 64000;
 constexpr int firstDfaMatches = 32;
+// Steps (items tried) the DFA matcher may take at one start.
+constexpr qint64 dfaStepBudget = 2 * 1000 * 1000;
+constexpr int dfaGaveUp = -9999;
 constexpr int mostDfaMatches = 1 << 16;
 
 } // namespace
@@ -495,6 +499,14 @@ public:
         jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
         if (jitStack)
             pcre2_jit_stack_assign(context, nullptr, jitStack);
+        // Only the DFA code has callouts: one before each item, to bound its work.
+        pcre2_set_callout(context, &FifMatcherSession::countDfaStep, this);
+    }
+
+    static int countDfaStep(pcre2_callout_block *, void *session)
+    {
+        auto *self = static_cast<FifMatcherSession *>(session);
+        return ++self->dfaSteps > dfaStepBudget ? dfaGaveUp : 0;
     }
 
     ~FifMatcherSession()
@@ -515,6 +527,9 @@ public:
     pcre2_jit_stack *jitStack = nullptr;
     std::vector<int> workspace;
     bool dfaUnsupported = false;
+    qint64 dfaSteps = 0;
+    /** Lines that neither matcher could decide since the last look. */
+    int undecided = 0;
 
     // The first match from @p from: its start and end, or false.
     bool match(
@@ -525,15 +540,10 @@ public:
         if (result == PCRE2_ERROR_NOMATCH)
             return false;
         if (result < 0) {
-            // Backtracking gave up (nested quantifiers reach its limits): the DFA matcher,
-            // which does not backtrack, finds the leftmost match instead.
-            const int count = dfaMatch(subject, size, from, 0);
-            if (count <= 0)
-                return false;
-            const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(dfaMatchData);
-            *start = qsizetype(vector[0]);
-            *end = qsizetype(vector[1]);
-            return true;
+            // Backtracking reached its limits (nested quantifiers): the line is not decided.
+            // (The DFA matcher, which does not backtrack, would take far longer still.)
+            ++undecided;
+            return false;
         }
         const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(matchData);
         *start = qsizetype(vector[0]);
@@ -552,19 +562,24 @@ public:
 
     /*
      * Every match at @p start, longest first, into the DFA match data: their count, 0
-     * for none or when the DFA matcher cannot run the expression or would need more
-     * than a bounded workspace (nested quantifiers can make its states explode).
+     * for none, -1 when the DFA matcher cannot run the expression (back references,
+     * verbs) or gives up: nested quantifiers can make its states explode, so both its
+     * workspace and its steps are bounded.
      */
     int matchesAt(const char *line, qsizetype size, qsizetype start)
     {
-        return dfaMatch(line, size, start, PCRE2_ANCHORED);
+        const int count = dfaMatch(line, size, start, PCRE2_ANCHORED);
+        if (count < 0 && !dfaUnsupported)
+            ++undecided;
+        return count;
     }
 
     // The DFA matcher from @p from with @p options; as matchesAt().
     int dfaMatch(const char *line, qsizetype size, qsizetype from, uint32_t options)
     {
         if (dfaUnsupported)
-            return 0;
+            return -1;
+        dfaSteps = 0;
         if (workspace.empty())
             workspace.resize(firstWorkspaceSize);
         if (!dfaMatchData)
@@ -589,10 +604,12 @@ public:
                 workspace.resize(workspace.size() * 4);
                 continue;
             }
+            if (result == PCRE2_ERROR_NOMATCH)
+                return 0;
             if (result == PCRE2_ERROR_DFA_UITEM || result == PCRE2_ERROR_DFA_UCOND
                 || result == PCRE2_ERROR_DFA_UFUNC)
                 dfaUnsupported = true;
-            return 0;
+            return -1;
         }
     }
 
@@ -646,9 +663,10 @@ FifMatcher::FifMatcher(const FifInput &input)
     static const QRegularExpression atomic(QStringLiteral("\\(\\?>|[+*?}]\\+"));
     if (!expression.contains(atomic))
         pcre2_jit_compile(d->code.get(), PCRE2_JIT_COMPLETE);
-    // For whole words and for lines where backtracking gives up. Every length at a start
-    // must stay: no quantifier may be made possessive.
-    d->dfaCode = d->compile(pattern, common | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR);
+    // For the lengths of whole words. Every length at a start must stay: no quantifier may
+    // be made possessive.
+    d->dfaCode = d->compile(
+        pattern, common | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR | PCRE2_AUTO_CALLOUT);
     d->lineByLine = needsLineByLine(expression);
     d->usesDollar = expression.contains(QLatin1Char('$'));
     d->anchorsAtSearchStart = expression.contains(QLatin1String("\\G"));
@@ -758,6 +776,11 @@ qsizetype FifMatcher::Session::firstIn(const char *line, qsizetype size)
     qsizetype start = 0;
     qsizetype end = 0;
     return d->match(line, size, 0, &start, &end) ? start : -1;
+}
+
+int FifMatcher::Session::takeUndecidedLines()
+{
+    return std::exchange(d->undecided, 0);
 }
 
 bool FifMatcher::Session::nextInRun(

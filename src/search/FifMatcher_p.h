@@ -100,6 +100,12 @@ public:
          */
         bool nextInRun(
             const char *run, qsizetype size, qsizetype from, qsizetype *start, qsizetype *end);
+        /**
+         * Lines matched since the last call that could not be decided: the backtracking
+         * matcher reached its limits and the DFA matcher could not take over. They count
+         * as not matching.
+         */
+        int takeUndecidedLines();
 
     private:
         std::unique_ptr<class FifMatcherSession> const d;

@@ -39,6 +39,7 @@ struct PendingFile
     bool cut = false; // scanned only in part, or skipped
     bool hadHit = false;
     int error = 0;
+    int undecidedLines = 0;
 };
 
 struct Task
@@ -146,6 +147,7 @@ public:
             },
             stop);
         const int error = task.scanner->error();
+        const int undecidedLines = task.scanner->undecidedLines();
         task.scanner->end();
         std::lock_guard<std::mutex> locker(lock);
         for (FifScanHit &hit : chunk) {
@@ -155,6 +157,7 @@ public:
         }
         pending->hadHit = hadHit;
         pending->error = error;
+        pending->undecidedLines = undecidedLines;
         pending->cut = stopped;
         pending->done = true;
         spare.push_back(std::move(task.scanner));
@@ -250,7 +253,7 @@ public:
         for (FifScanHit &hit : hits)
             receiver->hitFound(std::move(hit));
         if (done)
-            receiver->fileEnds(pending.file, pending.hadHit, pending.error);
+            receiver->fileEnds(pending.file, pending.hadHit, pending.error, pending.undecidedLines);
     }
 
     void checkStop()
@@ -309,8 +312,9 @@ void FifScanPool::submit(const FifScanFile &file, std::unique_ptr<FifFileScanner
         const bool hadHit = scanner->scan(
             [this](FifScanHit &&hit) { d->receiver->hitFound(std::move(hit)); }, d->shouldStop);
         const int error = scanner->error();
+        const int undecidedLines = scanner->undecidedLines();
         giveBack(std::move(scanner));
-        d->receiver->fileEnds(file, hadHit, error);
+        d->receiver->fileEnds(file, hadHit, error, undecidedLines);
         return;
     }
     auto pending = std::make_unique<PendingFile>();

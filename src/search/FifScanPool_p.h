@@ -30,8 +30,11 @@ public:
     /** A file's scan has begun; its hits follow. */
     virtual void fileBegins(const FifScanFile &file) = 0;
     virtual void hitFound(FifScanHit &&hit) = 0;
-    /** The file's scan is over; @p error is why it could not be read to its end, or 0. */
-    virtual void fileEnds(const FifScanFile &file, bool hadHit, int error) = 0;
+    /**
+     * The file's scan is over; @p error is why it could not be read to its end, or 0;
+     * @p undecidedLines, lines the matcher could not decide.
+     */
+    virtual void fileEnds(const FifScanFile &file, bool hadHit, int error, int undecidedLines) = 0;
     /** A file or folder that could not be opened or listed (@p error is its errno). */
     virtual void entryFailed(const FifScanFile &entry, int error) = 0;
 };

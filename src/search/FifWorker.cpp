@@ -138,13 +138,19 @@ public:
         delivery.deliver(std::move(hit), rowCount());
     }
 
-    void fileEnds(const FifScanFile &file, bool hadHit, int error) override
+    void fileEnds(const FifScanFile &file, bool hadHit, int error, int undecidedLines) override
     {
         if (hadHit && job)
             job->incrementFileHitCount();
         delivery.flush();
         if (error)
             entryFailed(file, error);
+        if (undecidedLines > 0) {
+            const QString reason = FifWorker::tr(
+                "the expression needs too many steps on %n line(s), which count as not matching",
+                nullptr, undecidedLines);
+            sendToJob([&] { Q_EMIT worker->unreadable(file.path, reason); });
+        }
     }
 
     void entryFailed(const FifScanFile &entry, int error) override

@@ -235,11 +235,9 @@ qsizetype Matcher::firstIn(const QString &line) const
     const auto size = PCRE2_SIZE(line.size());
     std::vector<int> workspace(100000);
     if (!d->matchWord) {
-        int result = pcre2_match(d->code, subject, size, 0, 0, d->matchData, nullptr);
-        // Where backtracking reaches its limits, the DFA matcher finds the leftmost match.
-        if (result < 0 && result != PCRE2_ERROR_NOMATCH)
-            result = pcre2_dfa_match(d->dfaCode, subject, size, 0, 0, d->matchData, nullptr,
-                workspace.data(), workspace.size());
+        // Where backtracking reaches its limits the engine reports the line as undecided;
+        // here it is no match.
+        const int result = pcre2_match(d->code, subject, size, 0, 0, d->matchData, nullptr);
         return result >= 0 ? qsizetype(pcre2_get_ovector_pointer(d->matchData)[0]) : -1;
     }
     // Every start, every length at it.
