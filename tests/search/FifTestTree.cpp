@@ -8,7 +8,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringEncoder>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace FifTestTree {
@@ -96,6 +98,37 @@ int FinishedCounter::waitToEnd()
     // The thread has ended, so everything it sent is queued: deliver it, and finished().
     QCoreApplication::sendPostedEvents();
     return m_count;
+}
+
+namespace {
+
+constexpr quint32 fileAccessOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool setEffectiveFileAccessOverrides(bool on)
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    if (on)
+        data[0].effective |= fileAccessOverrides & data[0].permitted;
+    else
+        data[0].effective &= ~fileAccessOverrides;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+WithoutFileAccessOverride::WithoutFileAccessOverride()
+{
+    if (::geteuid() == 0)
+        m_dropped = setEffectiveFileAccessOverrides(false);
+}
+
+WithoutFileAccessOverride::~WithoutFileAccessOverride()
+{
+    if (m_dropped)
+        setEffectiveFileAccessOverrides(true);
 }
 
 int runToEnd(Gui::Tarn::FifJob &job, const Gui::Tarn::FifInput &input)
