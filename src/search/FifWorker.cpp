@@ -107,6 +107,21 @@ public:
         emitSignal();
     }
 
+    // Runs @p walk with the scanning threads, and waits for everything to be reported.
+    template<typename Walk>
+    void scanWhile(Walk walk)
+    {
+        int threads = input.scanThreads > 0 ? input.scanThreads : QThread::idealThreadCount();
+        // One scanning thread is this one: the walk and the scan take turns.
+        if (threads <= 1)
+            threads = 0;
+        pool = std::make_unique<FifScanPool>(
+            matcher, threads, this, [this] { return stopRequested(); });
+        walk();
+        pool->finish();
+        pool.reset();
+    }
+
     FifScanPool &scanPool()
     {
         // Steps called outside search() (a subclass may) scan on this thread.
@@ -315,19 +330,32 @@ void FifWorker::search()
         else
             addFolder(part, folders);
     }
-    int threads = d->input.scanThreads > 0 ? d->input.scanThreads : QThread::idealThreadCount();
-    // One scanning thread is this one: the walk and the scan take turns.
-    if (threads <= 1)
-        threads = 0;
-    d->pool = std::make_unique<FifScanPool>(
-        d->matcher, threads, d.get(), [this] { return d->stopRequested(); });
-    for (const QDir &folder : std::as_const(folders)) {
-        if (d->stopRequested())
-            break;
-        searchFolder(folder);
-    }
-    d->pool->finish();
-    d->pool.reset();
+    d->scanWhile([&] {
+        for (const QDir &folder : std::as_const(folders)) {
+            if (d->stopRequested())
+                break;
+            searchFolder(folder);
+        }
+    });
+}
+
+void FifWorker::searchPaths(const QStringList &paths)
+{
+    if (!d->matcher.isValid())
+        return;
+    d->scanWhile([&] {
+        for (const QString &path : paths) {
+            if (d->stopRequested())
+                break;
+            QList<QDir> folder;
+            if (QFileInfo(d->listing.absolutePath(path)).isDir())
+                addFolder(path, folder);
+            if (folder.isEmpty())
+                searchFile(path);
+            else
+                searchFolder(folder.first());
+        }
+    });
 }
 
 void FifWorker::addFolder(const QString &folder, QList<QDir> &list) const

@@ -55,6 +55,13 @@ public:
     /** Runs the whole search: every folder of the input's @c where, in order. */
     void search();
     /**
+     * Runs a search of @p paths instead of the input's @c where, in order: a folder is
+     * searched as search() searches it, a file as it is (whatever the filter, and
+     * without the text sniff); what does not exist is reported through unreadable().
+     * For callers that name files, such as a command line.
+     */
+    void searchPaths(const QStringList &paths);
+    /**
      * Whether @p entry is a readable regular file that looks like text. Never opens
      * anything but a regular file.
      */
