@@ -72,6 +72,8 @@ struct Printer
     QRegularExpression highlight;
     qint64 lineHits = 0;
     QString lastFile;
+    QByteArray lastFileBytes;
+    QByteArray line;
     bool troubled = false;
 
     QByteArray fileBytes(const FifHit &hit) const
@@ -110,27 +112,59 @@ struct Printer
         ++lineHits;
         if (countOnly)
             return;
-        if (filesOnly) {
-            if (hit.file == lastFile)
-                return;
+        // Consecutive hits share their file: encode its name once.
+        const bool newFile = hit.file != lastFile || lastFile.isNull();
+        if (newFile) {
             lastFile = hit.file;
-            writeBytes(stdout, colours.fileName + fileBytes(hit) + colours.end + '\n');
+            lastFileBytes = colours.fileName + fileBytes(hit) + colours.end;
+        } else if (filesOnly) {
             return;
         }
-        QByteArray line = colours.fileName + fileBytes(hit) + colours.end;
-        line += colours.separator + " (" + colours.end;
-        line += colours.lineNumber + QByteArray::number(hit.line) + colours.end;
-        line += colours.separator + "): " + colours.end;
+        line.truncate(0); // keeps the capacity: no allocation per hit
+        line += lastFileBytes;
+        if (filesOnly) {
+            line += '\n';
+            writeBytes(stdout, line);
+            return;
+        }
+        line += colours.separator;
+        line += " (";
+        line += colours.end;
+        line += colours.lineNumber;
+        line += QByteArray::number(hit.line);
+        line += colours.end;
+        line += colours.separator;
+        line += "): ";
+        line += colours.end;
         const auto [start, length] =
             colours.match.isEmpty() ? std::pair<qsizetype, qsizetype>(-1, 0) : matchIn(hit.text);
         if (start < 0 || length == 0) {
-            line += hit.text.toUtf8();
+            appendUtf8(hit.text);
         } else {
-            line += QStringView(hit.text).left(start).toUtf8();
-            line += colours.match + QStringView(hit.text).mid(start, length).toUtf8() + colours.end;
-            line += QStringView(hit.text).mid(start + length).toUtf8();
+            appendUtf8(QStringView(hit.text).left(start));
+            line += colours.match;
+            appendUtf8(QStringView(hit.text).mid(start, length));
+            line += colours.end;
+            appendUtf8(QStringView(hit.text).mid(start + length));
         }
-        writeBytes(stdout, line + '\n');
+        line += '\n';
+        writeBytes(stdout, line);
+    }
+
+    void appendUtf8(QStringView text)
+    {
+        // ASCII, the usual case, needs no encoder.
+        const qsizetype at = line.size();
+        line.resize(at + text.size());
+        char *to = line.data() + at;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                line.truncate(at);
+                line += text.toUtf8();
+                return;
+            }
+            *to++ = char(c.unicode());
+        }
     }
 
     void reportUnreadable(const QString &path, const QString &reason)
