@@ -111,11 +111,12 @@ public:
         }
     }
 
-    // Reads until the buffer is full or the file has ended (UTF-8 files).
-    void fillBytes()
+    // Reads until the buffer holds @p limit bytes (or is full) or the file has ended.
+    void fillBytes(qint64 limit = -1)
     {
-        while (!atEnd && size < capacity) {
-            const qint64 got = readSome(buffer.get() + size, capacity - size);
+        const qint64 until = limit < 0 ? capacity : qMin(limit, capacity);
+        while (!atEnd && size < until) {
+            const qint64 got = readSome(buffer.get() + size, until - size);
             if (got == 0)
                 atEnd = true;
             size += got;
@@ -369,7 +370,7 @@ void FifFileScanner::setBlockBytes(qint64 blockBytes)
     d->blockBytes = qMax<qint64>(blockBytes, FifText::sniffBytes + 4);
 }
 
-void FifFileScanner::begin(int fd, qint64 sizeHint)
+void FifFileScanner::begin(int fd, qint64 sizeHint, qint64 firstBytes)
 {
     end();
     d->fd = fd;
@@ -385,7 +386,8 @@ void FifFileScanner::begin(int fd, qint64 sizeHint)
         d->capacity = 0;
         d->reserve(d->blockBytes);
     }
-    d->fillBytes();
+    // The sniff needs its bytes after a byte-order mark, and a character cut at their end.
+    d->fillBytes(firstBytes < 0 ? -1 : qMax<qint64>(firstBytes, FifText::sniffBytes + 8));
     d->bom = FifText::detectBom(d->buffer.get(), d->size);
     d->text = FifText::startLooksLikeText(d->buffer.get(), d->size, d->atEnd, d->bom);
     d->start = d->bom.size;

@@ -54,10 +54,11 @@ public:
     void setBlockBytes(qint64 blockBytes);
 
     /**
-     * Takes over @p fd, an open regular file, and reads its first block. @p sizeHint is
+     * Takes over @p fd, an open regular file, and reads its first block (or only its
+     * first @p firstBytes, enough for the sniff; scan() reads the rest). @p sizeHint is
      * the size fstat() gave; reading stops there instead of asking once more for the end.
      */
-    void begin(int fd, qint64 sizeHint);
+    void begin(int fd, qint64 sizeHint, qint64 firstBytes = -1);
     /**
      * Takes over the file that @p other has begun, with its first block; @p other is left
      * with this scanner's buffer and no file. Both must serve the same matcher.

@@ -294,6 +294,11 @@ std::unique_ptr<FifFileScanner> FifScanPool::takeScanner()
     return scanner;
 }
 
+qint64 FifScanPool::firstReadBytes() const
+{
+    return d->threads == 0 ? -1 : 0;
+}
+
 void FifScanPool::giveBack(std::unique_ptr<FifFileScanner> scanner)
 {
     scanner->end();

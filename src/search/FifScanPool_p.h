@@ -73,6 +73,11 @@ public:
 
     /** A scanner to begin a file with; may wait for one to come free, handing back meanwhile. */
     std::unique_ptr<FifFileScanner> takeScanner();
+    /**
+     * The bytes a file should be begun with on the walking thread: with scanning threads
+     * only what the sniff needs, so that they read the rest; -1 for a whole first block.
+     */
+    qint64 firstReadBytes() const;
     /** Gives back a scanner that will not be submitted (its file is closed). */
     void giveBack(std::unique_ptr<FifFileScanner> scanner);
     /** Submits a begun file; its results come back in the order of submission. */

@@ -193,7 +193,7 @@ public:
             return nullptr;
         }
         std::unique_ptr<FifFileScanner> scanner = scanPool().takeScanner();
-        scanner->begin(fd, size);
+        scanner->begin(fd, size, scanPool().firstReadBytes());
         return scanner;
     }
 
