@@ -111,7 +111,9 @@ public:
     template<typename Walk>
     void scanWhile(Walk walk)
     {
-        int threads = input.scanThreads > 0 ? input.scanThreads : QThread::idealThreadCount();
+        // By default the walk keeps a processor of its own: on two processors one thread
+        // that walks and scans in turn is faster than a walk feeding two scanning threads.
+        int threads = input.scanThreads > 0 ? input.scanThreads : QThread::idealThreadCount() - 1;
         // One scanning thread is this one: the walk and the scan take turns.
         if (threads <= 1)
             threads = 0;

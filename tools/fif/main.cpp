@@ -284,7 +284,8 @@ int main(int argc, char **argv)
                        "output is a terminal and NO_COLOR is not set; the default) or always."),
         QStringLiteral("when"), QStringLiteral("auto"));
     const QCommandLineOption threads({ QStringLiteral("j"), QStringLiteral("threads") },
-        QStringLiteral("Scan files on N threads (default: one per processor)."),
+        QStringLiteral("Scan files on N threads (default: one fewer than the processors; "
+                       "with 1 the walk scans each file as it goes)."),
         QStringLiteral("N"));
     parser.addOptions({ help, literal, wildcard, regex, word, caseSensitive, filter, noSubFolders,
         filesWithMatches, count, noMessages, colour, threads });

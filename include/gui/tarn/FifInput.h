@@ -90,7 +90,10 @@ public:
     int matchType = Literal;
     bool includeSubFolders = true;
     bool matchWord = false;
-    /** The threads that scan files at once; 0 means one per processor. */
+    /**
+     * The threads that scan files at once; 0 means one fewer than the processors (the
+     * walk keeps one), so that on one or two processors the walk scans as it goes.
+     */
     int scanThreads = 0;
 };
 

@@ -34,8 +34,8 @@ class FifJob;
  * The walk and every step of it run on the worker's thread: search() calls
  * searchFolder() for each folder, which calls searchFile() for each text file and
  * searchFolder() for each sub-folder, all as virtual calls that a subclass may replace.
- * The scanning of the files runs on FifInput::scanThreads threads of its own (one per
- * processor by default) while the walk goes on; everything the scans find is reported
+ * The scanning of the files runs on FifInput::scanThreads threads of its own (one fewer
+ * than the processors by default) while the walk goes on; everything the scans find is reported
  * from the worker's thread in walk order, as if the files had been scanned one after the
  * other: searching(), the job's counters, the hits, and unreadable() for what could not
  * be read. After a stop, what was reported is a prefix of what a whole run reports.
