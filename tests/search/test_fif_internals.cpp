@@ -440,12 +440,11 @@ private Q_SLOTS:
             ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
                   .decode(line)
             : QString::fromLatin1(line);
-        qsizetype start = qBound<qsizetype>(0, matchIndex - 1024, decoded.size() - 4096);
-        qsizetype length = 4096;
-        if (decoded.size() <= 4096) {
-            start = 0;
-            length = decoded.size();
-        } else {
+        qsizetype start = 0;
+        qsizetype length = decoded.size();
+        if (decoded.size() > 4096) {
+            start = qBound<qsizetype>(0, matchIndex - 1024, decoded.size() - 4096);
+            length = 4096;
             if (start > 0 && decoded.at(start).isLowSurrogate()) {
                 ++start;
                 --length;
