@@ -420,6 +420,27 @@ private Q_SLOTS:
                 { root + QStringLiteral("/closed-folder"), root + QStringLiteral("/closed.txt") }));
     }
 
+    void linesThatBacktrackingCannotDecideAreReported()
+    {
+        // Nested quantifiers on a line that almost matches: PCRE2's backtracking gives up
+        // long before it could prove there is no match. That is reported, not hidden.
+        const QString folder = m_dir.path() + QStringLiteral("/undecided");
+        FifTestTree::writeFile(
+            folder + QStringLiteral("/catastrophic.txt"), QByteArray(40, 'a') + "b\nab\n");
+        FifInput input;
+        input.what = QStringLiteral("(a+)+$");
+        input.matchType = FifInput::RegularExpression;
+        input.where = folder;
+        FifJob job;
+        QSignalSpy unreadable(&job, &FifJob::unreadable);
+        FifTestTree::runToEnd(job, input);
+        QCOMPARE(job.getReadFileCount(), 1);
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.first().at(0).toString(), folder + QStringLiteral("/catastrophic.txt"));
+        QVERIFY2(unreadable.first().at(1).toString().contains(QStringLiteral("1 line")),
+            qPrintable(unreadable.first().at(1).toString()));
+    }
+
     void searchingIsAnnouncedForEveryFileRead()
     {
         FifInput input;
