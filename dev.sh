@@ -20,7 +20,7 @@ cd "$here"
 
 packages=(
     g++ cmake ninja-build pkg-config ccache
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libpcre2-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     doxygen qt6-documentation-tools
     dpkg-dev file lintian

@@ -17,9 +17,13 @@ QUERIES = [
     ("literal, case", ["-c", "struct"], ["-F", "struct"], ["-F", "struct"]),
     ("literal, no case", ["struct"], ["-F", "-i", "struct"], ["-F", "-i", "struct"]),
     ("word", ["-c", "-w", "int"], ["-F", "-w", "int"], ["-F", "-w", "int"]),
+    ("word, no case", ["-w", "int"], ["-F", "-i", "-w", "int"], ["-F", "-i", "-w", "int"]),
     ("regex", ["-c", "--regex", "Q[A-Z][a-z]+Model"], ["-E", "Q[A-Z][a-z]+Model"], ["Q[A-Z][a-z]+Model"]),
+    ("weak-needle regex", ["-c", "--regex", "[A-Z]+_[A-Z]+_[0-9]+"], ["-E", "[A-Z]+_[A-Z]+_[0-9]+"],
+     ["[A-Z]+_[A-Z]+_[0-9]+"]),
     ("wildcard", ["-c", "--wildcard", "get*Value"], ["get.*Value"], ["get.*Value"]),
     ("absent literal", ["-c", "zqxjkvbwyfoo"], ["-F", "zqxjkvbwyfoo"], ["-F", "zqxjkvbwyfoo"]),
+    ("every line", ["-c", "--regex", "."], ["-E", "."], ["."]),
 ]
 
 TARN_LINE = re.compile(r"^(.*) \((\d+)\): ")
@@ -30,6 +34,7 @@ def commands(tarn, corpus, query):
     _, tarn_args, grep_args, rg_args = query
     return collections.OrderedDict([
         ("tarn-fif", [tarn] + tarn_args + [corpus]),
+        ("tarn-fif -j1", [tarn, "-j", "1"] + tarn_args + [corpus]),
         ("grep -rnI", ["grep", "-rnI"] + grep_args + [corpus]),
         ("rg -j1", ["rg", "-n", "-uu", "-j1"] + rg_args + [corpus]),
         ("rg", ["rg", "-n", "-uu"] + rg_args + [corpus]),
@@ -77,7 +82,7 @@ def main():
     parser.add_argument("--corpus", action="append", required=True)
     options = parser.parse_args()
 
-    tools = ["tarn-fif", "grep -rnI", "rg -j1", "rg"]
+    tools = ["tarn-fif", "tarn-fif -j1", "grep -rnI", "rg -j1", "rg"]
     timing_rows, count_rows, memory_rows = [], [], []
     for corpus in options.corpus:
         label = "/usr/include" if corpus == "/usr/include" else "4 copies"
@@ -95,13 +100,17 @@ def main():
             differing = sorted(f for f in set(ours) | set(theirs) if ours[f] != theirs[f])
             count_rows.append((query[0], label, sum(ours.values()), sum(theirs.values()), differing, ours, theirs))
 
-    print("\n### Median wall time, seconds (ratio to tarn-fif)\n")
-    print("| Query | Corpus | " + " | ".join(tools) + " |")
-    print("|---|---|" + "---|" * len(tools))
+    print(f"\n{os.cpu_count()} processors; median wall time in seconds.")
+    print("Ratios are tarn-fif's time over the other tool's, measured in the same run:")
+    print("below 1.00 tarn-fif is faster.\n")
+    print("| Query | Corpus | " + " | ".join(tools)
+          + " | tarn-fif / rg | tarn-fif -j1 / rg -j1 | tarn-fif / grep |")
+    print("|---|---|" + "---|" * (len(tools) + 3))
     for name, label, medians in timing_rows:
-        base = medians["tarn-fif"]
-        cells = [f"{medians[t]:.3f}" if t == "tarn-fif" else f"{medians[t]:.3f} ({medians[t] / base:.2f})"
-                 for t in tools]
+        cells = [f"{medians[t]:.3f}" for t in tools]
+        cells += [f"{medians['tarn-fif'] / medians['rg']:.2f}",
+                  f"{medians['tarn-fif -j1'] / medians['rg -j1']:.2f}",
+                  f"{medians['tarn-fif'] / medians['grep -rnI']:.2f}"]
         print(f"| {name} | {label} | " + " | ".join(cells) + " |")
 
     print("\n### Matching lines: tarn-fif against rg -n -uu\n")

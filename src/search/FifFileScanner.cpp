@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <unistd.h>
 
 namespace Gui {
@@ -15,7 +16,6 @@ namespace Tarn {
 namespace {
 
 constexpr qint64 defaultBlockBytes = 64 * 1024;
-constexpr qint64 defaultMaxLineBytes = 16 * 1024 * 1024;
 constexpr int candidatesBetweenStopChecks = 64;
 
 } // namespace
@@ -25,6 +25,7 @@ class FifFileScannerImp
 public:
     explicit FifFileScannerImp(const FifMatcher &matcher)
         : matcher(matcher)
+        , session(matcher)
     {
     }
 
@@ -37,10 +38,11 @@ public:
     };
 
     const FifMatcher &matcher;
+    FifMatcher::Session session;
     qint64 blockBytes = defaultBlockBytes;
-    qint64 maxLineBytes = defaultMaxLineBytes;
 
     // The open file and what has been read of it; moves to another scanner as a whole.
+    // The buffer holds UTF-8: the file's bytes, or the text of a UTF-16 file converted.
     std::unique_ptr<char[]> buffer;
     qint64 capacity = 0;
     int fd = -1;
@@ -49,7 +51,11 @@ public:
     qint64 size = 0; // valid bytes in the buffer
     qint64 start = 0; // first byte not yet scanned
     bool atEnd = false;
+    bool text = false;
+    int readError = 0;
+    int undecidedLines = 0;
     FifText::Bom bom;
+    std::unique_ptr<QStringDecoder> utf16;
 
     // The state of one scan.
     Counters counters;
@@ -70,38 +76,79 @@ public:
         std::swap(size, other.size);
         std::swap(start, other.start);
         std::swap(atEnd, other.atEnd);
+        std::swap(text, other.text);
+        std::swap(readError, other.readError);
         std::swap(bom, other.bom);
+        std::swap(utf16, other.utf16);
     }
 
     void reserve(qint64 bytes)
     {
         if (bytes <= capacity)
             return;
-        auto larger = std::make_unique<char[]>(size_t(bytes));
+        auto larger = std::unique_ptr<char[]>(new char[size_t(bytes)]);
         if (size > 0)
             std::memcpy(larger.get(), buffer.get(), size_t(size));
         buffer = std::move(larger);
         capacity = bytes;
     }
 
-    // Reads until the buffer is full or the file has ended.
-    void fill()
+    // One read() into @p into; the bytes read, 0 at the end of the file or on an error.
+    qint64 readSome(char *into, qint64 room)
     {
-        while (!atEnd && size < capacity) {
-            if (sizeHint > 0 && totalRead >= sizeHint) {
-                atEnd = true; // as large as fstat() said: spare the read that would return 0
-                break;
-            }
-            const ssize_t got = ::read(fd, buffer.get() + size, size_t(capacity - size));
+        if (sizeHint > 0 && totalRead >= sizeHint)
+            return 0; // as large as fstat() said: spare the read that would return 0
+        for (;;) {
+            const ssize_t got = ::read(fd, into, size_t(room));
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got <= 0) {
-                atEnd = true; // end of file, or a read error: keep what was read
-                break;
-            }
-            size += got;
+            if (got < 0)
+                readError = errno; // keep what was read, and say why the rest is missing
+            if (got <= 0)
+                return 0;
             totalRead += got;
+            return got;
         }
+    }
+
+    // Reads until the buffer holds @p limit bytes (or is full) or the file has ended.
+    void fillBytes(qint64 limit = -1)
+    {
+        const qint64 until = limit < 0 ? capacity : qMin(limit, capacity);
+        while (!atEnd && size < until) {
+            const qint64 got = readSome(buffer.get() + size, until - size);
+            if (got == 0)
+                atEnd = true;
+            size += got;
+        }
+    }
+
+    // Converts the UTF-16 bytes to UTF-8 at the end of the buffer.
+    void appendUtf16(const char *raw, qint64 rawSize)
+    {
+        const QByteArray utf8 = QString(utf16->decode(QByteArrayView(raw, rawSize))).toUtf8();
+        reserve(size + utf8.size());
+        std::memcpy(buffer.get() + size, utf8.constData(), size_t(utf8.size()));
+        size += utf8.size();
+    }
+
+    // Reads at least one more piece of the file; grows a full buffer first.
+    void fill()
+    {
+        if (size == capacity)
+            reserve(capacity * 2); // the line must fit whole, however long
+        if (bom.encoding == FifText::Encoding::Utf8) {
+            fillBytes();
+            return;
+        }
+        std::unique_ptr<char[]> raw(new char[size_t(blockBytes)]);
+        const qint64 got = readSome(raw.get(), blockBytes);
+        if (got == 0) {
+            atEnd = true;
+            appendUtf16(nullptr, 0);
+            return;
+        }
+        appendUtf16(raw.get(), got);
     }
 
     bool stopRequested()
@@ -110,17 +157,6 @@ public:
         if (!stopped && shouldStop && *shouldStop && (*shouldStop)())
             stopped = true;
         return stopped;
-    }
-
-    void report(qint64 index, const QString &line)
-    {
-        hadHit = true;
-        FifScanHit hit;
-        hit.line = counters.line;
-        hit.position = counters.position + index;
-        hit.rawPosition = counters.rawPosition + index;
-        hit.text = FifText::hitText(line, index);
-        (*onHit)(std::move(hit));
     }
 
     // Brings the counters from `accounted` forward to `to`, a line start.
@@ -151,66 +187,94 @@ public:
         accounted = to;
     }
 
-    // Confirms the line [lineStart, textEnd) of the buffer and reports its first match.
-    void matchLine(qint64 lineStart, qint64 textEnd)
+    // Reports the line [lineStart, textEnd) with a match @p matchUnits UTF-16 units in.
+    void report(qint64 lineStart, qint64 textEnd, bool validUtf8, qint64 matchUnits)
     {
-        const char *text = buffer.get() + lineStart;
-        const qint64 length = textEnd - lineStart;
-        const bool ascii = !FifBytes::hasNonAscii(text, length);
-        if (matcher.isNeedleExact()) {
-            const std::optional<qsizetype> byteIndex = matcher.exactMatchIn(text, length);
-            if (byteIndex && *byteIndex < 0)
-                return;
-            if (byteIndex) {
-                account(lineStart);
-                if (ascii) {
-                    report(*byteIndex, QString::fromLatin1(text, length));
-                    return;
-                }
-                const bool valid = FifText::scanUtf8(text, length).valid;
-                const qint64 index =
-                    valid ? FifText::scanUtf8(text, *byteIndex).utf16Units : *byteIndex;
-                report(index, FifText::decodeLine(text, length, valid));
-                return;
-            }
-        }
-        const QString line = ascii
-            ? QString::fromLatin1(text, length)
-            : FifText::decodeLine(text, length, FifText::scanUtf8(text, length).valid);
-        const qsizetype index = matcher.indexIn(line);
-        if (index < 0)
-            return;
         account(lineStart);
-        report(index, line);
+        hadHit = true;
+        FifScanHit hit;
+        hit.line = counters.line;
+        hit.position = counters.position + matchUnits;
+        hit.rawPosition = counters.rawPosition + matchUnits;
+        hit.text =
+            FifText::hitText(buffer.get() + lineStart, textEnd - lineStart, validUtf8, matchUnits);
+        (*onHit)(std::move(hit));
     }
 
-    // Scans the complete lines in [from, to); false once a stop was requested.
-    bool scanRegion(qint64 from, qint64 to)
+    // Matches the line [lineStart, textEnd) alone and reports its first match.
+    void matchLine(qint64 lineStart, qint64 textEnd)
+    {
+        const char *line = buffer.get() + lineStart;
+        const qint64 length = textEnd - lineStart;
+        const bool ascii = !FifBytes::hasNonAscii(line, length);
+        const bool valid = ascii || FifText::scanUtf8(line, length).valid;
+        if (matcher.isNeedleExact()) {
+            const qsizetype index = matcher.exactMatchIn(line, length, valid);
+            if (index >= 0)
+                report(lineStart, textEnd, valid,
+                    ascii || !valid ? index : FifText::scanUtf8(line, index).utf16Units);
+            return;
+        }
+        if (valid) {
+            const qsizetype index = session.firstIn(line, length);
+            if (index >= 0)
+                report(lineStart, textEnd, true,
+                    ascii ? index : FifText::scanUtf8(line, index).utf16Units);
+            return;
+        }
+        // Not UTF-8, so Latin-1: match its UTF-8 form; each of its characters is one unit.
+        const QByteArray utf8 = FifText::latin1ToUtf8(line, length);
+        const qsizetype index = session.firstIn(utf8.constData(), utf8.size());
+        if (index >= 0)
+            report(
+                lineStart, textEnd, false, FifText::scanUtf8(utf8.constData(), index).utf16Units);
+    }
+
+    // The line around the byte @p at of [from, to): its start, end (at its LF) and text end.
+    void lineAround(qint64 from, qint64 to, qint64 at, qint64 *lineStart, qint64 *lineEnd,
+        qint64 *textEnd) const
+    {
+        const char *data = buffer.get();
+        const char *previous = FifBytes::findLast(data + from, at - from, '\n');
+        *lineStart = previous ? previous - data + 1 : from;
+        const char *newline =
+            static_cast<const char *>(std::memchr(data + at, '\n', size_t(to - at)));
+        *lineEnd = newline ? newline - data : to;
+        *textEnd = *lineEnd;
+        // Only a CR right before the LF belongs to the terminator; a CR at the end of the file
+        // is text.
+        if (newline && *textEnd > *lineStart && data[*textEnd - 1] == '\r')
+            --*textEnd;
+    }
+
+    // Lines that hold the needle, each matched alone.
+    bool scanCandidates(qint64 from, qint64 to)
     {
         const FifNeedle *needle = matcher.needle();
         const char *data = buffer.get();
-        qint64 at = from;
-        while (at < to) {
-            qint64 lineStart = at;
-            qint64 candidate = at;
-            if (needle) {
-                const char *found = needle->find(data + at, data + to);
-                if (!found)
-                    break;
-                candidate = found - data;
-                if (const char *newline = FifBytes::findLast(data + at, candidate - at, '\n'))
-                    lineStart = newline - data + 1;
-            }
-            const char *newline = static_cast<const char *>(
-                std::memchr(data + candidate, '\n', size_t(to - candidate)));
-            const qint64 lineEnd = newline ? newline - data : to;
-            qint64 textEnd = lineEnd;
-            // Only a CR right before the LF belongs to the terminator; a CR at the end of the file
-            // is text.
-            if (newline && textEnd > lineStart && data[textEnd - 1] == '\r')
-                --textEnd;
+        for (qint64 at = from; at < to;) {
+            const char *found = needle->find(data + at, data + to);
+            if (!found)
+                break;
+            qint64 lineStart, lineEnd, textEnd;
+            lineAround(at, to, found - data, &lineStart, &lineEnd, &textEnd);
+            if (found - data < textEnd)
+                matchLine(lineStart, textEnd);
+            at = lineEnd + 1;
+            if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
+                return false;
+        }
+        return true;
+    }
+
+    // Every line matched alone.
+    bool scanEachLine(qint64 from, qint64 to)
+    {
+        for (qint64 at = from; at < to;) {
+            qint64 lineStart, lineEnd, textEnd;
+            lineAround(at, to, at, &lineStart, &lineEnd, &textEnd);
             matchLine(lineStart, textEnd);
-            at = newline ? lineEnd + 1 : to;
+            at = lineEnd + 1;
             if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
                 return false;
         }
@@ -218,59 +282,55 @@ public:
     }
 
     /*
-     * The buffer holds nothing but the first maxLineBytes of a line. Matches that part,
-     * then reads on to the line's end, measuring it as the line rule decodes it, and
-     * leaves the buffer at the start of the next line. False when the file or the run
-     * ended first.
+     * The whole run of lines given to the matcher at once. A match within one line makes
+     * that line a hit; a match that reaches past its line's end only says that its line
+     * may hold one, so that line is matched again alone. Either way the search goes on at
+     * the next line. No line is missed: whatever matches within a line also matches
+     * within the run, so the run's leftmost match never starts after it.
      */
-    bool passOverlongLine()
+    bool scanRun(qint64 from, qint64 to, bool ascii)
     {
         const char *data = buffer.get();
-        const qint64 matchable = size - FifText::incompleteUtf8Tail(data, size);
-        const FifNeedle *needle = matcher.needle();
-        if (!needle || needle->find(data, data + matchable))
-            matchLine(0, matchable);
-
-        bool valid = true;
-        qint64 units = 0;
-        qint64 bytes = 0;
-        bool endsWithCr = false;
-        for (;;) {
-            data = buffer.get();
-            const char *newline = static_cast<const char *>(std::memchr(data, '\n', size_t(size)));
-            qint64 measured = newline ? newline - data : size;
-            // A character cut by the block end is measured with the next block.
-            const int held = newline || atEnd ? 0 : FifText::incompleteUtf8Tail(data, measured);
-            measured -= held;
-            if (valid) {
-                const FifText::Utf8Scan scan = FifText::scanUtf8(data, measured);
-                valid = scan.valid;
-                units += scan.utf16Units;
+        for (qint64 at = from; at < to;) {
+            qsizetype matchStart = 0;
+            qsizetype matchEnd = 0;
+            if (!session.nextInRun(data + at, to - at, 0, &matchStart, &matchEnd))
+                break;
+            // An empty match after the run's last line ending belongs to the next line.
+            if (at + matchStart >= to && data[to - 1] == '\n')
+                break;
+            matchStart += at;
+            matchEnd += at;
+            qint64 lineStart, lineEnd, textEnd;
+            lineAround(at, to, matchStart, &lineStart, &lineEnd, &textEnd);
+            if (matchStart > textEnd || matchEnd > textEnd) {
+                matchLine(lineStart, textEnd);
+            } else {
+                const char *line = data + lineStart;
+                const qint64 index = matchStart - lineStart;
+                report(lineStart, textEnd, true,
+                    ascii ? index : FifText::scanUtf8(line, index).utf16Units);
             }
-            bytes += measured;
-            if (measured > 0)
-                endsWithCr = data[measured - 1] == '\r';
-            if (newline) {
-                const qint64 lineUnits = valid ? units : bytes;
-                counters.line += 1;
-                counters.rawPosition += lineUnits + 1;
-                counters.position += lineUnits + 1 - (endsWithCr ? 1 : 0);
-                const qint64 next = measured + 1;
-                std::memmove(buffer.get(), data + next, size_t(size - next));
-                size -= next;
-                start = 0;
-                accounted = 0;
-                return true;
-            }
-            if (atEnd || stopRequested())
+            at = lineEnd + 1;
+            if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
                 return false;
-            std::memmove(buffer.get(), data + measured, size_t(held));
-            size = held;
-            fill();
         }
+        return true;
     }
 
-    void scanUtf8()
+    // Scans the complete lines in [from, to); false once a stop was requested.
+    bool scanRegion(qint64 from, qint64 to)
+    {
+        if (matcher.needle())
+            return scanCandidates(from, to);
+        const FifBytes::Census census = FifBytes::census(buffer.get() + from, to - from);
+        if (matcher.canMatchRuns(census.hasCarriageReturn)
+            && (!census.hasNonAscii || FifText::scanUtf8(buffer.get() + from, to - from).valid))
+            return scanRun(from, to, !census.hasNonAscii);
+        return scanEachLine(from, to);
+    }
+
+    void scanBuffer()
     {
         for (;;) {
             qint64 regionEnd = size;
@@ -279,7 +339,9 @@ public:
                     FifBytes::findLast(buffer.get() + start, size - start, '\n');
                 regionEnd = lastNewline ? lastNewline - buffer.get() + 1 : start;
             }
-            if (!scanRegion(start, regionEnd) || atEnd || stopRequested())
+            if (regionEnd > start && !scanRegion(start, regionEnd))
+                return;
+            if (atEnd || stopRequested())
                 return;
             // Keep the partial last line; everything before it is done with.
             account(regionEnd);
@@ -287,78 +349,7 @@ public:
             size -= regionEnd;
             start = 0;
             accounted = 0;
-            while (size == capacity) {
-                if (capacity < maxLineBytes) {
-                    reserve(qMin(capacity * 2, maxLineBytes));
-                } else if (!passOverlongLine()) {
-                    return;
-                }
-            }
             fill();
-        }
-    }
-
-    void scanUtf16()
-    {
-        QStringDecoder decoder(bom.encoding == FifText::Encoding::Utf16LE
-                ? QStringConverter::Utf16LE
-                : QStringConverter::Utf16BE,
-            QStringConverter::Flag::ConvertInitialBom);
-        const qint64 maxLineUnits = maxLineBytes / 2;
-        QString pending;
-        qint64 overlongUnits = -1; // units of a long line passed over so far; -1 when not in one
-        for (;;) {
-            pending += decoder.decode(QByteArrayView(buffer.get() + start, size - start));
-            size = 0;
-            start = 0;
-            qsizetype lineStart = 0;
-            for (;;) {
-                const qsizetype newline = pending.indexOf(QLatin1Char('\n'), lineStart);
-                if (newline < 0)
-                    break;
-                qsizetype textEnd = newline;
-                if (textEnd > lineStart && pending.at(textEnd - 1) == QLatin1Char('\r'))
-                    --textEnd;
-                const qint64 lineUnits = newline - lineStart;
-                if (overlongUnits < 0) {
-                    const QString line = pending.mid(lineStart, textEnd - lineStart);
-                    const qsizetype index = matcher.indexIn(line);
-                    if (index >= 0)
-                        report(index, line);
-                }
-                const qint64 length = (overlongUnits < 0 ? 0 : overlongUnits) + lineUnits;
-                counters.line += 1;
-                counters.rawPosition += length + 1;
-                counters.position += length + 1 - (textEnd < newline ? 1 : 0);
-                overlongUnits = -1;
-                lineStart = newline + 1;
-                if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
-                    return;
-            }
-            pending.remove(0, lineStart);
-            if (overlongUnits < 0 && pending.size() >= maxLineUnits) {
-                const QString line = pending.left(maxLineUnits);
-                const qsizetype index = matcher.indexIn(line);
-                if (index >= 0)
-                    report(index, line);
-                overlongUnits = 0;
-            }
-            if (overlongUnits >= 0) {
-                // Keep only a last CR, which may turn out to be half of the terminator.
-                const qsizetype keep = pending.endsWith(QLatin1Char('\r')) ? 1 : 0;
-                overlongUnits += pending.size() - keep;
-                pending.remove(0, pending.size() - keep);
-            }
-            if (atEnd)
-                break;
-            if (stopRequested())
-                return;
-            fill();
-        }
-        if (!pending.isEmpty() && overlongUnits < 0) {
-            const qsizetype index = matcher.indexIn(pending);
-            if (index >= 0)
-                report(index, pending);
         }
     }
 };
@@ -373,14 +364,13 @@ FifFileScanner::~FifFileScanner()
     end();
 }
 
-void FifFileScanner::setLimits(qint64 blockBytes, qint64 maxLineBytes)
+void FifFileScanner::setBlockBytes(qint64 blockBytes)
 {
     // The sniff needs its bytes in the first block.
     d->blockBytes = qMax<qint64>(blockBytes, FifText::sniffBytes + 4);
-    d->maxLineBytes = qMax(maxLineBytes, d->blockBytes);
 }
 
-void FifFileScanner::begin(int fd, qint64 sizeHint)
+void FifFileScanner::begin(int fd, qint64 sizeHint, qint64 firstBytes)
 {
     end();
     d->fd = fd;
@@ -388,15 +378,31 @@ void FifFileScanner::begin(int fd, qint64 sizeHint)
     d->totalRead = 0;
     d->size = 0;
     d->atEnd = false;
+    d->readError = 0;
+    d->utf16.reset();
     if (d->capacity != d->blockBytes) {
         // A long line of the last file may have grown the buffer: give the memory back.
         d->buffer.reset();
         d->capacity = 0;
         d->reserve(d->blockBytes);
     }
-    d->fill();
+    // The sniff needs its bytes after a byte-order mark, and a character cut at their end.
+    d->fillBytes(firstBytes < 0 ? -1 : qMax<qint64>(firstBytes, FifText::sniffBytes + 8));
     d->bom = FifText::detectBom(d->buffer.get(), d->size);
+    d->text = FifText::startLooksLikeText(d->buffer.get(), d->size, d->atEnd, d->bom);
     d->start = d->bom.size;
+    if (d->bom.encoding != FifText::Encoding::Utf8) {
+        d->utf16 = std::make_unique<QStringDecoder>(d->bom.encoding == FifText::Encoding::Utf16LE
+                ? QStringConverter::Utf16LE
+                : QStringConverter::Utf16BE,
+            QStringConverter::Flag::ConvertInitialBom);
+        const QByteArray raw(d->buffer.get() + d->bom.size, d->size - d->bom.size);
+        d->size = 0;
+        d->start = 0;
+        d->appendUtf16(raw.constData(), raw.size());
+        if (d->atEnd)
+            d->appendUtf16(nullptr, 0);
+    }
 }
 
 void FifFileScanner::takeFile(FifFileScanner &other)
@@ -412,7 +418,7 @@ bool FifFileScanner::isBegun() const
 
 bool FifFileScanner::looksLikeText() const
 {
-    return isBegun() && FifText::startLooksLikeText(d->buffer.get(), d->size, d->atEnd, d->bom);
+    return isBegun() && d->text;
 }
 
 bool FifFileScanner::scan(const HitSink &onHit, const StopCheck &shouldStop)
@@ -426,13 +432,29 @@ bool FifFileScanner::scan(const HitSink &onHit, const StopCheck &shouldStop)
     d->accounted = d->start;
     d->onHit = &onHit;
     d->shouldStop = &shouldStop;
-    if (d->bom.encoding == FifText::Encoding::Utf8)
-        d->scanUtf8();
-    else
-        d->scanUtf16();
+    try {
+        d->scanBuffer();
+    } catch (const std::bad_alloc &) {
+        // A line too long for the memory there is: keep the hits before it, and say so.
+        d->readError = ENOMEM;
+        d->buffer.reset();
+        d->capacity = 0;
+        d->size = 0;
+    }
     d->onHit = nullptr;
     d->shouldStop = nullptr;
+    d->undecidedLines = d->session.takeUndecidedLines();
     return d->hadHit;
+}
+
+int FifFileScanner::undecidedLines() const
+{
+    return d->undecidedLines;
+}
+
+int FifFileScanner::error() const
+{
+    return d->readError;
 }
 
 void FifFileScanner::end()

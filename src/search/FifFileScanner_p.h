@@ -25,16 +25,18 @@ struct FifScanHit
 /**
  * Scans one open file for lines that match. It reads blocks of 64 KiB (never mapping
  * the file, which a concurrent truncation would turn into a crash), carries the partial
- * last line into the next block, finds candidate lines with the matcher's needle and
- * decodes and confirms only those. Line numbers and offsets are counted lazily, at
- * memory speed, only up to where a hit needs them.
+ * last line into the next block, and finds matching lines in one of three ways: with
+ * the matcher's needle (only lines that hold it are matched), over whole runs of lines
+ * at once where the matcher allows it, or line by line. Only lines that hit are
+ * decoded. Line numbers and offsets are counted lazily, at memory speed, only up to
+ * where a hit needs them.
  *
- * One line is one line whatever its length. Lines are held whole up to the maximum line
- * size (16 MiB); of a longer line only its first part is matched, while its length
- * still counts for every later line number and offset. Memory therefore depends on
- * neither the file's size nor its line lengths.
+ * One line is one line whatever its length: a line is always matched whole, so the
+ * buffer grows to hold the longest line of the file (and shrinks again for the next
+ * file). Files with a UTF-16 byte-order mark are converted to UTF-8 as they are read
+ * and then scanned the same way.
  *
- * One scanner serves a whole run, file after file, reusing its buffer.
+ * One scanner serves many files, one after another, reusing its buffer.
  */
 class FifFileScanner
 {
@@ -48,14 +50,15 @@ public:
     FifFileScanner(const FifFileScanner &) = delete;
     FifFileScanner &operator=(const FifFileScanner &) = delete;
 
-    /** Sizes for tests that need long lines without long files. */
-    void setLimits(qint64 blockBytes, qint64 maxLineBytes);
+    /** A smaller block for tests that need lines across block ends without large files. */
+    void setBlockBytes(qint64 blockBytes);
 
     /**
-     * Takes over @p fd, an open regular file, and reads its first block. @p sizeHint is
+     * Takes over @p fd, an open regular file, and reads its first block (or only its
+     * first @p firstBytes, enough for the sniff; scan() reads the rest). @p sizeHint is
      * the size fstat() gave; reading stops there instead of asking once more for the end.
      */
-    void begin(int fd, qint64 sizeHint);
+    void begin(int fd, qint64 sizeHint, qint64 firstBytes = -1);
     /**
      * Takes over the file that @p other has begun, with its first block; @p other is left
      * with this scanner's buffer and no file. Both must serve the same matcher.
@@ -71,6 +74,13 @@ public:
      * Returns whether the file had a hit.
      */
     bool scan(const HitSink &onHit, const StopCheck &shouldStop);
+    /**
+     * Why the file could not be read to its end: the errno of a failed read (ENOMEM when
+     * a line did not fit into memory), or 0.
+     */
+    int error() const;
+    /** Lines of the last scan that the matcher could not decide (see FifMatcher::Session). */
+    int undecidedLines() const;
     /** Closes the file begun. */
     void end();
 

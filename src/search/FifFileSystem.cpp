@@ -14,13 +14,19 @@ namespace Tarn {
 namespace {
 
 constexpr int readFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
-int checkedRegular(int fd, qint64 *size)
+int checkedRegular(int fd, qint64 *size, int *error)
 {
-    struct stat status;
-    if (fd < 0)
+    if (fd < 0) {
+        *error = errno;
         return -1;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    }
+    struct stat status;
+    const bool failed = ::fstat(fd, &status) != 0;
+    // Only a failure is an error; an entry that is not a regular file is just skipped.
+    *error = failed ? errno : 0;
+    if (failed || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -29,14 +35,29 @@ int checkedRegular(int fd, qint64 *size)
     return fd;
 }
 
+int openRetrying(int directoryFd, const char *name, int flags)
+{
+    int fd;
+    do {
+        fd = ::openat(directoryFd, name, flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 } // namespace
 
 FifFileSystem::Directory::Directory(const QByteArray &path, bool followLink)
 {
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    do {
-        m_fd = ::open(path.constData(), flags);
-    } while (m_fd < 0 && errno == EINTR);
+    m_fd = openRetrying(AT_FDCWD, path.constData(), directoryFlags | (followLink ? 0 : O_NOFOLLOW));
+    if (m_fd < 0)
+        m_error = errno;
+}
+
+FifFileSystem::Directory::Directory(int parentFd, const QByteArray &name)
+{
+    m_fd = openRetrying(parentFd, name.constData(), directoryFlags | O_NOFOLLOW);
+    if (m_fd < 0)
+        m_error = errno;
 }
 
 FifFileSystem::Directory::~Directory()
@@ -45,39 +66,43 @@ FifFileSystem::Directory::~Directory()
         ::close(m_fd);
 }
 
-QList<FifFileSystem::Entry> FifFileSystem::Directory::entries() const
+QList<FifFileSystem::Entry> FifFileSystem::Directory::entries()
 {
     QList<Entry> result;
     if (m_fd < 0)
         return result;
-    // The stream takes its own descriptor, so that files can still be opened relative to ours.
-    const int streamFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    if (streamFd < 0)
-        return result;
-    DIR *stream = ::fdopendir(streamFd);
-    if (!stream) {
-        ::close(streamFd);
-        return result;
-    }
-    while (const dirent *entry = ::readdir(stream)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+    // getdents64() on our own descriptor: no second descriptor and no DIR stream, and
+    // files can still be opened relative to it.
+    alignas(8) char records[32 * 1024];
+    for (;;) {
+        const ssize_t got = ::getdents64(m_fd, records, sizeof records);
+        if (got < 0 && errno == EINTR)
             continue;
-        unsigned char type = entry->d_type;
-        if (type == DT_UNKNOWN) {
-            struct stat status;
-            if (::fstatat(m_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (got < 0)
+            m_error = errno;
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto *entry = reinterpret_cast<const dirent64 *>(records + at);
+            at += entry->d_reclen;
+            const char *name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
-            type = S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_LNK;
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat status;
+                if (::fstatat(m_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                    continue;
+                type = S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_LNK;
+            }
+            Entry item;
+            item.name = QByteArray(name);
+            item.type = type == DT_REG ? Entry::RegularFile
+                : type == DT_DIR       ? Entry::Directory
+                                       : Entry::Other;
+            result.append(std::move(item));
         }
-        Entry item;
-        item.name = QByteArray(name);
-        item.type = type == DT_REG ? Entry::RegularFile
-            : type == DT_DIR       ? Entry::Directory
-                                   : Entry::Other;
-        result.append(std::move(item));
     }
-    ::closedir(stream);
     return result;
 }
 
@@ -109,26 +134,26 @@ bool FifFileSystem::Directory::isPseudoFileSystem(const QByteArray &absolutePath
     }
 }
 
-int FifFileSystem::openRegularFileAt(int directoryFd, const QByteArray &name, qint64 *size)
+int FifFileSystem::openRegularFileAt(
+    int directoryFd, const QByteArray &name, qint64 *size, int *error)
 {
-    int fd;
-    do {
-        fd = ::openat(directoryFd, name.constData(), readFlags | O_NOFOLLOW);
-    } while (fd < 0 && errno == EINTR);
-    return checkedRegular(fd, size);
+    return checkedRegular(
+        openRetrying(directoryFd, name.constData(), readFlags | O_NOFOLLOW), size, error);
 }
 
-int FifFileSystem::openRegularFile(const QByteArray &path, qint64 *size)
+int FifFileSystem::openRegularFile(const QByteArray &path, qint64 *size, int *error)
 {
     struct stat status;
-    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(path.constData(), &status) != 0) {
+        *error = errno;
         return -1;
-    int fd;
-    do {
-        fd = ::open(path.constData(), readFlags);
-    } while (fd < 0 && errno == EINTR);
-    // O_NONBLOCK and this check cover a file swapped for a FIFO since the stat().
-    return checkedRegular(fd, size);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        *error = 0;
+        return -1;
+    }
+    // O_NONBLOCK and the check after opening cover a file swapped for a FIFO since the stat().
+    return checkedRegular(openRetrying(AT_FDCWD, path.constData(), readFlags), size, error);
 }
 
 } // namespace Tarn

@@ -9,8 +9,9 @@ namespace Tarn {
 
 /**
  * The few file-system calls of the folder walk, made so that nothing but a regular file
- * is ever opened for reading: FIFOs, sockets and devices could block the search or
- * have side effects.
+ * is ever opened for reading (FIFOs, sockets and devices could block the search or have
+ * side effects), and so that a folder is always opened relative to its parent: paths
+ * longer than PATH_MAX and names that are not valid UTF-8 are walked like any other.
  */
 namespace FifFileSystem {
 
@@ -27,26 +28,34 @@ class Directory
 public:
     /** Opens @p path (following a symbolic link only when @p followLink). */
     Directory(const QByteArray &path, bool followLink);
+    /** Opens the sub-folder @p name of the open directory @p parentFd, never through a link. */
+    Directory(int parentFd, const QByteArray &name);
     ~Directory();
     Directory(const Directory &) = delete;
     Directory &operator=(const Directory &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
+    /** The errno of a failed open, or of a listing that failed part way. */
+    int error() const { return m_error; }
     /** The entries in file-system order, without "." and "..", symbolic links typed Other. */
-    QList<Entry> entries() const;
+    QList<Entry> entries();
     /** Whether the directory belongs to a kernel pseudo file system (/proc, /sys, /dev, ...). */
     bool isPseudoFileSystem(const QByteArray &absolutePath) const;
 
 private:
     int m_fd = -1;
+    int m_error = 0;
 };
 
-/** Opens the regular file @p name of a directory without following a link; -1 otherwise. */
-int openRegularFileAt(int directoryFd, const QByteArray &name, qint64 *size);
+/**
+ * Opens the regular file @p name of a directory without following a link; -1 otherwise,
+ * with the reason in @p error (0 when the entry is simply not a regular file).
+ */
+int openRegularFileAt(int directoryFd, const QByteArray &name, qint64 *size, int *error);
 /** Opens @p path when it is a regular file (after links); -1 otherwise, and nothing else is opened.
  */
-int openRegularFile(const QByteArray &path, qint64 *size);
+int openRegularFile(const QByteArray &path, qint64 *size, int *error);
 
 } // namespace FifFileSystem
 } // namespace Tarn

@@ -81,30 +81,9 @@ QString FifFolderListing::joinPath(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-void FifFolderListing::list(const QString &folderPath, const QStringList &nameFilters,
-    bool subFolders, const StopCheck &shouldStop, const FileVisitor &onFile,
-    const FolderVisitor &onFolder)
+QByteArray FifFolderListing::joinPath(const QByteArray &folder, const QByteArray &name)
 {
-    if (shouldStop())
-        return;
-    const QByteArray absolute = QFile::encodeName(absolutePath(folderPath));
-    // The folder itself may be a link (the user named it); the walk never lists links.
-    const FifFileSystem::Directory directory(absolute, true);
-    if (!directory.isOpen() || directory.isPseudoFileSystem(absolute))
-        return;
-    if (m_nameFilter.patterns() != nameFilters)
-        m_nameFilter = FifNameFilter(nameFilters);
-    for (const FifFileSystem::Entry &entry : directory.entries()) {
-        if (shouldStop())
-            return;
-        if (entry.type == FifFileSystem::Entry::RegularFile) {
-            const QString name = QFile::decodeName(entry.name);
-            if (m_nameFilter.matches(entry.name, name))
-                onFile(directory.fd(), entry.name, joinPath(folderPath, name));
-        } else if (entry.type == FifFileSystem::Entry::Directory && subFolders) {
-            onFolder(joinPath(folderPath, QFile::decodeName(entry.name)));
-        }
-    }
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
 } // namespace Tarn

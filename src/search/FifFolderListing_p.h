@@ -6,8 +6,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
-#include <functional>
-
 namespace Gui {
 namespace Tarn {
 
@@ -32,41 +30,24 @@ private:
 };
 
 /**
- * One folder's entries as the walk takes them: in file-system order, "." and ".." and
- * symbolic links left out, hidden entries in, special files (FIFOs, sockets, devices)
- * left out, the name filters applied to files only. A folder on a kernel pseudo file
- * system is not listed at all. Relative paths resolve against the walk's base folder.
+ * How the walk names what it finds: paths relative to the walk's base folder resolve
+ * against it, and an entry's path is its folder's path, "/", and its name.
  */
 class FifFolderListing
 {
 public:
-    using StopCheck = std::function<bool()>;
-    /** A regular file: the open folder, the file's name in it, and its path as the walk builds it.
-     */
-    using FileVisitor =
-        std::function<void(int folderFd, const QByteArray &name, const QString &path)>;
-    using FolderVisitor = std::function<void(const QString &path)>;
-
     explicit FifFolderListing(const QDir &base);
 
     QString absolutePath(const QString &path) const;
     /** Whether @p folderPath can be opened and is not on a kernel pseudo file system. */
     bool isListable(const QString &folderPath) const;
 
-    /**
-     * Hands each entry of @p folderPath to @p onFile or (with @p subFolders) to
-     * @p onFolder, in order, and returns at once when @p shouldStop answers true before
-     * an entry.
-     */
-    void list(const QString &folderPath, const QStringList &nameFilters, bool subFolders,
-        const StopCheck &shouldStop, const FileVisitor &onFile, const FolderVisitor &onFolder);
-
     /** The path of @p name in @p folder, without doubling a separator. */
     static QString joinPath(const QString &folder, const QString &name);
+    static QByteArray joinPath(const QByteArray &folder, const QByteArray &name);
 
 private:
     QDir m_base;
-    FifNameFilter m_nameFilter;
 };
 
 } // namespace Tarn

@@ -3,6 +3,7 @@
 #include <gui/tarn/MainWindow.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <charconv>
@@ -49,6 +50,17 @@ QString FifHit::getCanonicalFilePath() const
     const QString path =
         QDir::isRelativePath(file) ? job->getWorkingDir().absoluteFilePath(file) : file;
     return QFileInfo(path).canonicalFilePath();
+}
+
+QByteArray FifHit::getEncodedFilePath() const
+{
+    if (!isValid())
+        return QByteArray();
+    const QByteArray bytes = encodedFile.isEmpty() ? QFile::encodeName(file) : encodedFile;
+    if (bytes.startsWith('/'))
+        return bytes;
+    const QByteArray workingDir = QFile::encodeName(job->getWorkingDir().absolutePath());
+    return workingDir.endsWith('/') ? workingDir + bytes : workingDir + '/' + bytes;
 }
 
 MainWindow *FifHit::getMainWindow() const

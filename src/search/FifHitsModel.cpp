@@ -6,22 +6,59 @@
 #include <atomic>
 #include <limits>
 #include <shared_mutex>
+#include <vector>
 
 namespace Gui {
 namespace Tarn {
 
+namespace {
+
+// Records and texts are kept in blocks of these sizes, so that the list grows without
+// ever copying what it holds, and without the slack of a doubling array.
+constexpr qsizetype recordsPerBlock = 4096;
+constexpr qsizetype textBlockBytes = 256 * 1024;
+
+} // namespace
+
 /*
- * The hits are kept as the batches that brought them: appending a batch shares its list
- * instead of copying every hit, which would touch each hit's shared reference counts
- * while the search thread is touching them too. Row operations other than appending and
- * clearing are rare; they first join the batches into one.
+ * The hits are kept compactly: a fixed-size record per hit (numbers, the place of its
+ * text, and the index of its job and file, which consecutive hits share), the texts in
+ * large blocks, as Latin-1 where every character allows it (one byte each) and as UTF-16
+ * otherwise. data() builds the FifHit a caller asks for. Appending, the common change,
+ * adds to the last blocks; other row changes are rare and rebuild the list.
  */
 class FifHitsModelImp
 {
 public:
+    struct Origin
+    {
+        QPointer<FifJob> job;
+        QString file;
+        QByteArray encodedFile;
+    };
+
+    struct Record
+    {
+        qint64 line = -1;
+        qint64 position = -1;
+        qint64 rawPosition = -1;
+        quint32 textBlock = 0;
+        quint32 textOffset = 0;
+        quint32 textUnits : 31;
+        quint32 wideText : 1;
+        qint32 origin = -1; // -1: a default hit
+        Record()
+            : textUnits(0)
+            , wideText(0)
+        {
+        }
+    };
+
     mutable std::shared_mutex lock;
-    QList<FifHitList> batches; // guarded by lock; never an empty one
-    QList<int> batchEnds; // guarded by lock; the row after each batch
+    std::vector<std::vector<Record>> records; // guarded by lock; full blocks but the last
+    qsizetype count = 0; // guarded by lock
+    std::vector<QByteArray> texts; // guarded by lock
+    QList<Origin> origins; // guarded by lock
     /*
      * The search thread reads the row count for every hit it finds, while the GUI thread
      * inserts rows: an atomic copy of the count, stored under the lock, spares both
@@ -29,56 +66,128 @@ public:
      */
     std::atomic<int> rows { 0 };
 
-    int rowCount() const { return batchEnds.isEmpty() ? 0 : batchEnds.constLast(); }
+    int rowCount() const { return int(count); }
 
-    // The batch holding @p row and the row's place in it.
-    std::pair<qsizetype, qsizetype> locate(int row) const
+    const Record &at(qsizetype row) const
     {
-        const qsizetype batch =
-            std::upper_bound(batchEnds.cbegin(), batchEnds.cend(), row) - batchEnds.cbegin();
-        return { batch, row - (batch > 0 ? batchEnds.at(batch - 1) : 0) };
+        return records[size_t(row / recordsPerBlock)][size_t(row % recordsPerBlock)];
+    }
+    Record &at(qsizetype row)
+    {
+        return records[size_t(row / recordsPerBlock)][size_t(row % recordsPerBlock)];
     }
 
-    const FifHit &at(int row) const
+    qint32 originOf(const FifHit &hit)
     {
-        const auto [batch, offset] = locate(row);
-        return batches.at(batch).at(offset);
-    }
-
-    void append(const FifHitList &hits)
-    {
-        batches.append(hits);
-        batchEnds.append(rowCount() + int(hits.size()));
-        rows.store(rowCount(), std::memory_order_release);
-    }
-
-    // All hits as one batch, for the rare changes in the middle of the list.
-    FifHitList &joined()
-    {
-        if (batches.size() > 1) {
-            FifHitList all;
-            all.reserve(rowCount());
-            for (const FifHitList &batch : std::as_const(batches))
-                all += batch;
-            batches = { all };
-            batchEnds = { int(all.size()) };
-        } else if (batches.isEmpty()) {
-            batches.append(FifHitList());
-            batchEnds.append(0);
+        // Consecutive hits mostly come from one file of one job.
+        if (!origins.isEmpty()) {
+            const Origin &last = origins.constLast();
+            if (last.job == hit.job && last.file == hit.file && last.encodedFile == hit.encodedFile)
+                return qint32(origins.size() - 1);
         }
-        return batches.first();
+        origins.append({ hit.job, hit.file, hit.encodedFile });
+        return qint32(origins.size() - 1);
     }
 
-    void storeJoined()
+    void storeText(Record &record, const QString &text)
     {
-        const int count = int(batches.first().size());
-        if (count == 0) {
-            batches.clear();
-            batchEnds.clear();
+        bool latin1 = true;
+        for (const QChar c : text)
+            latin1 = latin1 && c.unicode() < 0x100;
+        const qsizetype bytes = latin1 ? text.size() : 2 * text.size();
+        if (texts.empty() || texts.back().size() + bytes > texts.back().capacity()) {
+            texts.emplace_back();
+            texts.back().reserve(qMax(textBlockBytes, bytes));
+        }
+        QByteArray &block = texts.back();
+        record.textBlock = quint32(texts.size() - 1);
+        record.textOffset = quint32(block.size());
+        record.textUnits = quint32(text.size());
+        record.wideText = latin1 ? 0 : 1;
+        if (latin1) {
+            block.resize(block.size() + bytes);
+            char *to = block.data() + record.textOffset;
+            for (const QChar c : text)
+                *to++ = char(c.unicode());
         } else {
-            batchEnds = { count };
+            block.append(reinterpret_cast<const char *>(text.utf16()), bytes);
         }
-        rows.store(count, std::memory_order_release);
+    }
+
+    QString textOf(const Record &record) const
+    {
+        if (record.origin < 0 && record.textUnits == 0)
+            return QString();
+        const char *data = texts[record.textBlock].constData() + record.textOffset;
+        if (!record.wideText)
+            return QString::fromLatin1(data, record.textUnits);
+        return QString(reinterpret_cast<const QChar *>(data), record.textUnits);
+    }
+
+    Record recordOf(const FifHit &hit)
+    {
+        Record record;
+        if (hit.line < 0 && !hit.job && hit.file.isEmpty() && hit.text.isEmpty()
+            && hit.encodedFile.isEmpty() && hit.position < 0 && hit.rawPosition < 0)
+            return record; // a default hit takes no origin and no text
+        record.line = hit.line;
+        record.position = hit.position;
+        record.rawPosition = hit.rawPosition;
+        record.origin = originOf(hit);
+        storeText(record, hit.text);
+        return record;
+    }
+
+    FifHit hitAt(qsizetype row) const
+    {
+        const Record &record = at(row);
+        if (record.origin < 0)
+            return FifHit();
+        const Origin &origin = origins.at(record.origin);
+        FifHit hit(origin.file, record.line, textOf(record), record.position, record.rawPosition,
+            origin.job);
+        hit.encodedFile = origin.encodedFile;
+        return hit;
+    }
+
+    void append(Record record)
+    {
+        if (records.empty() || qsizetype(records.back().size()) == recordsPerBlock) {
+            records.emplace_back();
+            records.back().reserve(size_t(recordsPerBlock));
+        }
+        records.back().push_back(record);
+        ++count;
+    }
+
+    // The records as one list and back, for the rare changes in the middle.
+    std::vector<Record> flat() const
+    {
+        std::vector<Record> all;
+        all.reserve(size_t(count));
+        for (const std::vector<Record> &block : records)
+            all.insert(all.end(), block.begin(), block.end());
+        return all;
+    }
+
+    void rebuild(const std::vector<Record> &all)
+    {
+        records.clear();
+        count = 0;
+        for (const Record &record : all)
+            append(record);
+        if (count == 0)
+            clear();
+        rows.store(int(count), std::memory_order_release);
+    }
+
+    void clear()
+    {
+        records.clear();
+        texts.clear();
+        origins.clear();
+        count = 0;
+        rows.store(0, std::memory_order_release);
     }
 };
 
@@ -107,7 +216,7 @@ QVariant FifHitsModel::data(const QModelIndex &index, int role) const
     std::shared_lock<std::shared_mutex> reading(d->lock);
     if (index.row() >= d->rowCount())
         return QVariant();
-    const FifHit &hit = d->at(index.row());
+    const FifHit hit = d->hitAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return hit.toString();
@@ -128,8 +237,7 @@ bool FifHitsModel::setData(const QModelIndex &index, const QVariant &value, int 
         std::unique_lock<std::shared_mutex> writing(d->lock);
         if (index.row() >= d->rowCount())
             return false;
-        const auto [batch, offset] = d->locate(index.row());
-        d->batches[batch][offset] = value.value<FifHit>();
+        d->at(index.row()) = d->recordOf(value.value<FifHit>());
     }
     Q_EMIT dataChanged(index, index);
     return true;
@@ -143,8 +251,9 @@ bool FifHitsModel::insertRows(int row, int count, const QModelIndex &parent)
     beginInsertRows(QModelIndex(), row, row + count - 1);
     {
         std::unique_lock<std::shared_mutex> writing(d->lock);
-        d->joined().insert(row, count, FifHit());
-        d->storeJoined();
+        std::vector<FifHitsModelImp::Record> all = d->flat();
+        all.insert(all.begin() + row, size_t(count), FifHitsModelImp::Record());
+        d->rebuild(all);
     }
     endInsertRows();
     return true;
@@ -158,12 +267,11 @@ bool FifHitsModel::removeRows(int row, int count, const QModelIndex &parent)
     {
         std::unique_lock<std::shared_mutex> writing(d->lock);
         if (count == d->rowCount()) {
-            d->batches.clear();
-            d->batchEnds.clear();
-            d->rows.store(0, std::memory_order_release);
+            d->clear();
         } else {
-            d->joined().remove(row, count);
-            d->storeJoined();
+            std::vector<FifHitsModelImp::Record> all = d->flat();
+            all.erase(all.begin() + row, all.begin() + row + count);
+            d->rebuild(all);
         }
     }
     endRemoveRows();
@@ -185,7 +293,9 @@ bool FifHitsModel::appendHits(const FifHitList &hits)
     beginInsertRows(QModelIndex(), row, row + int(appended.size()) - 1);
     {
         std::unique_lock<std::shared_mutex> writing(d->lock);
-        d->append(appended);
+        for (const FifHit &hit : appended)
+            d->append(d->recordOf(hit));
+        d->rows.store(d->rowCount(), std::memory_order_release);
     }
     endInsertRows();
     return true;
@@ -201,7 +311,7 @@ QVariant FifHitsModel::headerData(int section, Qt::Orientation orientation, int 
     {
         std::shared_lock<std::shared_mutex> reading(d->lock);
         if (d->rowCount() > 0)
-            job = d->at(0).job;
+            job = d->hitAt(0).job;
     }
     if (!job)
         return tr("No Search Results");

@@ -1,3 +1,5 @@
+#include "FifMatcher_p.h"
+
 #include <gui/tarn/FifInput.h>
 #include <gui/tarn/FifSettings.h>
 #include <gui/tarn/Settings.h>
@@ -15,31 +17,6 @@ namespace {
 constexpr int storedRegularExpression = 0;
 constexpr int storedWildcard = 1;
 constexpr int storedLiteral = 2;
-
-// Only "*" and "?" are wildcards; every other character, brackets included, is itself.
-QString wildcardPattern(const QString &what)
-{
-    const QString escaped = QRegularExpression::escape(what);
-    QString pattern;
-    pattern.reserve(escaped.size() + 8);
-    for (qsizetype i = 0; i < escaped.size(); ++i) {
-        const QChar c = escaped.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < escaped.size()) {
-            const QChar escapedCharacter = escaped.at(++i);
-            if (escapedCharacter == QLatin1Char('?')) {
-                pattern += QLatin1Char('.');
-            } else if (escapedCharacter == QLatin1Char('*')) {
-                pattern += QLatin1String(".*");
-            } else {
-                pattern += c;
-                pattern += escapedCharacter;
-            }
-        } else {
-            pattern += c;
-        }
-    }
-    return pattern;
-}
 
 // A stored boolean, or nothing for an absent key or a value that is not one.
 std::optional<bool> storedBool(const Settings *settings, const QString &key)
@@ -99,13 +76,7 @@ QString FifInput::toString() const
 
 QRegularExpression FifInput::getRegExp() const
 {
-    QString pattern;
-    if (matchType == RegularExpression)
-        pattern = what;
-    else if (matchType == Wildcard)
-        pattern = wildcardPattern(what);
-    else
-        pattern = QRegularExpression::escape(what);
+    QString pattern = FifMatcher::expressionOf(*this);
     if (matchWord)
         pattern = QLatin1String("\\b(") + pattern + QLatin1String(")\\b");
     QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
@@ -116,7 +87,12 @@ QRegularExpression FifInput::getRegExp() const
 
 bool FifInput::isValid() const
 {
-    return !what.isEmpty() && getRegExp().isValid();
+    return !what.isEmpty() && FifMatcher(*this).isValid();
+}
+
+QString FifInput::getErrorString() const
+{
+    return FifMatcher(*this).errorString();
 }
 
 void FifInput::setContents(const Settings *settings)
@@ -148,6 +124,10 @@ void FifInput::setContents(const Settings *settings)
     if (const std::optional<bool> subFolders =
             storedBool(settings, names.getIncludeSubFolderKeyPath()))
         includeSubFolders = *subFolders;
+    if (const std::optional<int> threads = storedInt(settings, names.getScanThreadCountKeyPath())) {
+        if (*threads >= 0)
+            scanThreads = *threads;
+    }
 }
 
 } // namespace Tarn

@@ -1,5 +1,16 @@
 #include "FifMatcher_p.h"
 
+#include "FifText_p.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <atomic>
+#include <utility>
+#include <vector>
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
 namespace Gui {
 namespace Tarn {
 
@@ -8,6 +19,37 @@ namespace {
 bool isAsciiWordByte(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isWordCharacter(char32_t c)
+{
+    return c < 0x80 ? isAsciiWordByte(static_cast<unsigned char>(c)) : QChar::isLetterOrNumber(c);
+}
+
+// The code point of the valid UTF-8 sequence at @p at; @p length receives its bytes.
+char32_t decodeUtf8At(const unsigned char *at, int *length)
+{
+    const unsigned char lead = at[0];
+    if (lead < 0x80) {
+        *length = 1;
+        return lead;
+    }
+    if (lead < 0xE0) {
+        *length = 2;
+        return char32_t(lead & 0x1F) << 6 | (at[1] & 0x3F);
+    }
+    if (lead < 0xF0) {
+        *length = 3;
+        return char32_t(lead & 0x0F) << 12 | char32_t(at[1] & 0x3F) << 6 | (at[2] & 0x3F);
+    }
+    *length = 4;
+    return char32_t(lead & 0x07) << 18 | char32_t(at[1] & 0x3F) << 12 | char32_t(at[2] & 0x3F) << 6
+        | (at[3] & 0x3F);
+}
+
+int utf8Length(unsigned char lead)
+{
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
 /*
@@ -23,6 +65,61 @@ bool isNeedleCharacter(QChar c, bool caseInsensitive)
         return ascii != 'k' && ascii != 's';
     }
     return true;
+}
+
+// Only "*" and "?" are wildcards; every other character, brackets included, is itself.
+QString wildcardPattern(const QString &what)
+{
+    const QString escaped = QRegularExpression::escape(what);
+    QString pattern;
+    pattern.reserve(escaped.size() + 8);
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        const QChar c = escaped.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < escaped.size()) {
+            const QChar escapedCharacter = escaped.at(++i);
+            if (escapedCharacter == QLatin1Char('?')) {
+                pattern += QLatin1Char('.');
+            } else if (escapedCharacter == QLatin1Char('*')) {
+                pattern += QLatin1String(".*");
+            } else {
+                pattern += c;
+                pattern += escapedCharacter;
+            }
+        } else {
+            pattern += c;
+        }
+    }
+    return pattern;
+}
+
+/*
+ * Whether the expression's text holds anything that makes matching a run of lines at
+ * once differ from matching each line alone: look-arounds, subject anchors, a reset
+ * match start, verbs, conditions, and option settings that could turn off multi-line
+ * mode. Read conservatively: an escaped character that only looks like one of these
+ * (as in "\(?=") also counts, which costs speed, never a hit.
+ */
+bool needsLineByLine(const QString &pattern)
+{
+    static const char *const unsafe[] = { "(?<", "(?=", "(?!", "(*", "(?(", "\\A", "\\z", "\\Z",
+        "\\G", "\\K" };
+    for (const char *text : unsafe) {
+        if (pattern.contains(QLatin1String(text)))
+            return true;
+    }
+    for (qsizetype at = pattern.indexOf(QLatin1String("(?")); at >= 0;
+         at = pattern.indexOf(QLatin1String("(?"), at + 2)) {
+        for (qsizetype i = at + 2; i < pattern.size(); ++i) {
+            const QChar c = pattern.at(i);
+            if (c == QLatin1Char(':') || c == QLatin1Char(')'))
+                break;
+            if (c == QLatin1Char('m') || c == QLatin1Char('-') || c == QLatin1Char('^'))
+                return true;
+            if (!c.isLetter())
+                break;
+        }
+    }
+    return false;
 }
 
 /**
@@ -337,15 +434,245 @@ int commonnessOfCharacter(QChar c)
     return common.contains(c, Qt::CaseInsensitive) ? 2 : 1;
 }
 
+struct CodeDeleter
+{
+    void operator()(pcre2_code *code) const { pcre2_code_free(code); }
+};
+using Code = std::unique_ptr<pcre2_code, CodeDeleter>;
+
+constexpr int firstWorkspaceSize = 1000;
+// Enough for any expression a person types; beyond it the states are exploding.
+constexpr int largestWorkspaceSize = 64000;
+constexpr int firstDfaMatches = 32;
+// Steps (items tried) the DFA matcher may take at one start.
+constexpr qint64 dfaStepBudget = 2 * 1000 * 1000;
+constexpr int dfaGaveUp = -9999;
+constexpr int mostDfaMatches = 1 << 16;
+
 } // namespace
 
-FifMatcher::FifMatcher(const FifInput &input)
-    : m_regex(input.getRegExp())
-    , m_emptyExpression(input.what.isEmpty())
+class FifMatcherImp
 {
-    if (!isValid())
-        return;
+public:
+    Code code;
+    /** For whole words: the same expression for the DFA matcher, which lists every length. */
+    Code dfaCode;
+    QString errorString;
+    qsizetype errorOffset = -1;
+    bool emptyExpression = true;
+    bool lineByLine = true;
+    bool usesDollar = true;
+    bool anchorsAtSearchStart = false;
+
+    Code compile(const QByteArray &pattern, uint32_t options)
+    {
+        pcre2_compile_context *context = pcre2_compile_context_create(nullptr);
+        // Newline is LF whatever PCRE2 was built with: only LF ends a line here.
+        pcre2_set_newline(context, PCRE2_NEWLINE_LF);
+        int error = 0;
+        PCRE2_SIZE offset = 0;
+        Code compiled(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.constData()),
+            PCRE2_SIZE(pattern.size()), options, &error, &offset, context));
+        pcre2_compile_context_free(context);
+        if (!compiled && errorString.isEmpty()) {
+            PCRE2_UCHAR message[256];
+            pcre2_get_error_message(error, message, sizeof message);
+            errorString = QString::fromUtf8(reinterpret_cast<const char *>(message));
+            // The offset counts bytes of the UTF-8 pattern; tell it in characters.
+            errorOffset = QString::fromUtf8(pattern.left(qsizetype(offset))).size();
+        }
+        return compiled;
+    }
+};
+
+class FifMatcherSession
+{
+public:
+    explicit FifMatcherSession(const FifMatcher &matcher)
+        : matcher(matcher)
+        , imp(*matcher.d)
+    {
+        matchData = pcre2_match_data_create(1, nullptr);
+        context = pcre2_match_context_create(nullptr);
+        // Complex expressions need more than the machine stack's 32 KiB that JIT code uses
+        // by default; without it they would fail, silently, as no match.
+        jitStack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+        if (jitStack)
+            pcre2_jit_stack_assign(context, nullptr, jitStack);
+        // Only the DFA code has callouts: one before each item, to bound its work.
+        pcre2_set_callout(context, &FifMatcherSession::countDfaStep, this);
+    }
+
+    static int countDfaStep(pcre2_callout_block *, void *session)
+    {
+        auto *self = static_cast<FifMatcherSession *>(session);
+        return ++self->dfaSteps > dfaStepBudget ? dfaGaveUp : 0;
+    }
+
+    ~FifMatcherSession()
+    {
+        pcre2_match_data_free(matchData);
+        pcre2_match_data_free(dfaMatchData);
+        pcre2_match_context_free(context);
+        if (jitStack)
+            pcre2_jit_stack_free(jitStack);
+    }
+
+    const FifMatcher &matcher;
+    const FifMatcherImp &imp;
+    pcre2_match_data *matchData = nullptr;
+    pcre2_match_data *dfaMatchData = nullptr;
+    uint32_t dfaMatches = firstDfaMatches;
+    pcre2_match_context *context = nullptr;
+    pcre2_jit_stack *jitStack = nullptr;
+    std::vector<int> workspace;
+    bool dfaUnsupported = false;
+    qint64 dfaSteps = 0;
+    /** Lines that neither matcher could decide since the last look. */
+    int undecided = 0;
+
+    // The first match from @p from: its start and end, or false.
+    bool match(
+        const char *subject, qsizetype size, qsizetype from, qsizetype *start, qsizetype *end)
+    {
+        const int result = pcre2_match(imp.code.get(), reinterpret_cast<PCRE2_SPTR>(subject),
+            PCRE2_SIZE(size), PCRE2_SIZE(from), 0, matchData, context);
+        if (result == PCRE2_ERROR_NOMATCH)
+            return false;
+        if (result < 0) {
+            // Backtracking reached its limits (nested quantifiers): the line is not decided.
+            // (The DFA matcher, which does not backtrack, would take far longer still.)
+            ++undecided;
+            return false;
+        }
+        const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(matchData);
+        *start = qsizetype(vector[0]);
+        *end = qsizetype(vector[1]);
+        // \K can put the reported start after the end; the match is then the empty one.
+        if (*end < *start)
+            *end = *start;
+        return true;
+    }
+
+    bool edgesAreNotWord(const char *line, qsizetype size, qsizetype start, qsizetype end) const
+    {
+        return !FifMatcher::isWordBefore(line, line + start)
+            && !FifMatcher::isWordAt(line + end, line + size);
+    }
+
+    /*
+     * Every match at @p start, longest first, into the DFA match data: their count, 0
+     * for none, -1 when the DFA matcher cannot run the expression (back references,
+     * verbs) or gives up: nested quantifiers can make its states explode, so both its
+     * workspace and its steps are bounded.
+     */
+    int matchesAt(const char *line, qsizetype size, qsizetype start)
+    {
+        const int count = dfaMatch(line, size, start, PCRE2_ANCHORED);
+        if (count < 0 && !dfaUnsupported)
+            ++undecided;
+        return count;
+    }
+
+    // The DFA matcher from @p from with @p options; as matchesAt().
+    int dfaMatch(const char *line, qsizetype size, qsizetype from, uint32_t options)
+    {
+        if (dfaUnsupported)
+            return -1;
+        dfaSteps = 0;
+        if (workspace.empty())
+            workspace.resize(firstWorkspaceSize);
+        if (!dfaMatchData)
+            dfaMatchData = pcre2_match_data_create(dfaMatches, nullptr);
+        for (;;) {
+            const int result =
+                pcre2_dfa_match(imp.dfaCode.get(), reinterpret_cast<PCRE2_SPTR>(line),
+                    PCRE2_SIZE(size), PCRE2_SIZE(from), options | PCRE2_NO_UTF_CHECK, dfaMatchData,
+                    context, workspace.data(), PCRE2_SIZE(workspace.size()));
+            if (result > 0)
+                return result;
+            if (result == 0 && dfaMatches < mostDfaMatches) {
+                // More lengths than the match data holds: make room for all of them.
+                dfaMatches *= 8;
+                pcre2_match_data_free(dfaMatchData);
+                dfaMatchData = pcre2_match_data_create(dfaMatches, nullptr);
+                continue;
+            }
+            if (result == 0)
+                return int(dfaMatches);
+            if (result == PCRE2_ERROR_DFA_WSSIZE && workspace.size() < largestWorkspaceSize) {
+                workspace.resize(workspace.size() * 4);
+                continue;
+            }
+            if (result == PCRE2_ERROR_NOMATCH)
+                return 0;
+            if (result == PCRE2_ERROR_DFA_UITEM || result == PCRE2_ERROR_DFA_UCOND
+                || result == PCRE2_ERROR_DFA_UFUNC)
+                dfaUnsupported = true;
+            return -1;
+        }
+    }
+
+    /*
+     * The backtracking matcher finds the leftmost start that has a match, quickly; only
+     * where that match fails the right edge does the DFA matcher list the other lengths
+     * at the same start. Then the search goes on at the next start.
+     */
+    qsizetype firstWholeWord(const char *line, qsizetype size)
+    {
+        for (qsizetype from = 0; from <= size;) {
+            qsizetype start = 0;
+            qsizetype end = 0;
+            if (!match(line, size, from, &start, &end))
+                return -1;
+            if (!FifMatcher::isWordBefore(line, line + start)) {
+                if (!FifMatcher::isWordAt(line + end, line + size))
+                    return start;
+                const int count = matchesAt(line, size, start);
+                const PCRE2_SIZE *vector =
+                    count > 0 ? pcre2_get_ovector_pointer(dfaMatchData) : nullptr;
+                for (int i = 0; i < count; ++i) {
+                    if (!FifMatcher::isWordAt(line + vector[2 * i + 1], line + size))
+                        return start;
+                }
+            }
+            // \G anchors a match where the search starts: in a line, at its start only.
+            if (start >= size || imp.anchorsAtSearchStart)
+                return -1;
+            from = start + utf8Length(static_cast<unsigned char>(line[start]));
+        }
+        return -1;
+    }
+};
+
+FifMatcher::FifMatcher(const FifInput &input)
+    : d(std::make_unique<FifMatcherImp>())
+    , m_matchWord(input.matchWord)
+{
+    d->emptyExpression = input.what.isEmpty();
+    const QString expression = expressionOf(input);
     const bool caseInsensitive = input.caseSensitivity != 1;
+    const QByteArray pattern = expression.toUtf8();
+    const uint32_t common =
+        PCRE2_UTF | PCRE2_UCP | PCRE2_MULTILINE | (caseInsensitive ? PCRE2_CASELESS : 0);
+    d->code = d->compile(pattern, common | PCRE2_MATCH_INVALID_UTF);
+    if (!d->code)
+        return;
+    // PCRE2 10.42's JIT compiler misses matches with atomic groups and possessive
+    // quantifiers ("(?>a+?)b" finds nothing in "aab"); its interpreter does not.
+    static const QRegularExpression atomic(QStringLiteral("\\(\\?>|[+*?}]\\+"));
+    if (!expression.contains(atomic))
+        pcre2_jit_compile(d->code.get(), PCRE2_JIT_COMPLETE);
+    // For the lengths of whole words. Every length at a start must stay: no quantifier may
+    // be made possessive.
+    d->dfaCode = d->compile(
+        pattern, common | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR | PCRE2_AUTO_CALLOUT);
+    d->lineByLine = needsLineByLine(expression);
+    d->usesDollar = expression.contains(QLatin1Char('$'));
+    d->anchorsAtSearchStart = expression.contains(QLatin1String("\\G"));
+    if (d->emptyExpression)
+        return;
+
     const bool literal =
         input.matchType != FifInput::Wildcard && input.matchType != FifInput::RegularExpression;
     bool exact = literal;
@@ -354,38 +681,112 @@ FifMatcher::FifMatcher(const FifInput &input)
     if (exact) {
         m_needle = FifNeedle(input.what.toLatin1(), caseInsensitive);
         m_needleExact = true;
-        m_wordBounded = input.matchWord;
         return;
     }
-    m_needle = FifNeedle(chooseNeedle(m_regex.pattern(), caseInsensitive), caseInsensitive);
+    m_needle = FifNeedle(chooseNeedle(expression, caseInsensitive), caseInsensitive);
 }
 
-qsizetype FifMatcher::indexIn(const QString &line) const
+FifMatcher::~FifMatcher() = default;
+
+QString FifMatcher::expressionOf(const FifInput &input)
 {
-    return m_regex.match(line).capturedStart();
+    if (input.matchType == FifInput::RegularExpression)
+        return input.what;
+    if (input.matchType == FifInput::Wildcard)
+        return wildcardPattern(input.what);
+    return QRegularExpression::escape(input.what);
 }
 
-std::optional<qsizetype> FifMatcher::exactMatchIn(const char *line, qsizetype size) const
+bool FifMatcher::isValid() const
+{
+    return d->code && d->dfaCode && !d->emptyExpression;
+}
+
+QString FifMatcher::errorString() const
+{
+    return d->errorString;
+}
+
+qsizetype FifMatcher::errorOffset() const
+{
+    return d->errorOffset;
+}
+
+bool FifMatcher::canMatchRuns(bool runHasCarriageReturn) const
+{
+    return !m_matchWord && !d->lineByLine && !(d->usesDollar && runHasCarriageReturn);
+}
+
+bool FifMatcher::isWordBefore(const char *begin, const char *at)
+{
+    if (at <= begin)
+        return false;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(at);
+    if (bytes[-1] < 0x80)
+        return isAsciiWordByte(bytes[-1]);
+    int back = 1;
+    while (back < 4 && at - back > begin && (bytes[-back] & 0xC0) == 0x80)
+        ++back;
+    int length = 0;
+    return isWordCharacter(decodeUtf8At(bytes - back, &length));
+}
+
+bool FifMatcher::isWordAt(const char *at, const char *end)
+{
+    if (at >= end)
+        return false;
+    int length = 0;
+    return isWordCharacter(decodeUtf8At(reinterpret_cast<const unsigned char *>(at), &length));
+}
+
+qsizetype FifMatcher::exactMatchIn(const char *line, qsizetype size, bool validUtf8) const
 {
     const char *end = line + size;
     for (const char *at = m_needle.find(line, end); at; at = m_needle.find(at + 1, end)) {
-        if (!m_wordBounded)
+        if (!m_matchWord)
             return at - line;
-        // "\b(" + text + ")\b": each edge needs a word character on exactly one side.
-        const auto first = static_cast<unsigned char>(at[0]);
-        const auto last = static_cast<unsigned char>(at[m_needle.size() - 1]);
-        const int before = at > line ? static_cast<unsigned char>(at[-1]) : -1;
-        const int after =
-            at + m_needle.size() < end ? static_cast<unsigned char>(at[m_needle.size()]) : -1;
-        if (before >= 0x80 || after >= 0x80)
-            return std::nullopt;
-        const bool beforeIsWord =
-            before >= 0 && isAsciiWordByte(static_cast<unsigned char>(before));
-        const bool afterIsWord = after >= 0 && isAsciiWordByte(static_cast<unsigned char>(after));
-        if (beforeIsWord != isAsciiWordByte(first) && afterIsWord != isAsciiWordByte(last))
+        const char *after = at + m_needle.size();
+        bool wordBefore = false;
+        bool wordAfter = false;
+        if (validUtf8) {
+            wordBefore = isWordBefore(line, at);
+            wordAfter = isWordAt(after, end);
+        } else {
+            // Latin-1: every byte is a character of its own.
+            wordBefore = at > line && isWordCharacter(static_cast<unsigned char>(at[-1]));
+            wordAfter = after < end && isWordCharacter(static_cast<unsigned char>(*after));
+        }
+        if (!wordBefore && !wordAfter)
             return at - line;
     }
     return -1;
+}
+
+FifMatcher::Session::Session(const FifMatcher &matcher)
+    : d(std::make_unique<FifMatcherSession>(matcher))
+{
+}
+
+FifMatcher::Session::~Session() = default;
+
+qsizetype FifMatcher::Session::firstIn(const char *line, qsizetype size)
+{
+    if (d->matcher.m_matchWord)
+        return d->firstWholeWord(line, size);
+    qsizetype start = 0;
+    qsizetype end = 0;
+    return d->match(line, size, 0, &start, &end) ? start : -1;
+}
+
+int FifMatcher::Session::takeUndecidedLines()
+{
+    return std::exchange(d->undecided, 0);
+}
+
+bool FifMatcher::Session::nextInRun(
+    const char *run, qsizetype size, qsizetype from, qsizetype *start, qsizetype *end)
+{
+    return d->match(run, size, from, start, end);
 }
 
 QStringList FifMatcher::requiredLiterals(const QString &pattern)

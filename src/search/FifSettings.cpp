@@ -18,6 +18,7 @@ const char matchTypeKey[] = "MatchType";
 const char whereKey[] = "WhereKey";
 const char filterKey[] = "CurrentFilterKey";
 const char includeSubFolderKey[] = "IncludeSubFolderKey";
+const char scanThreadCountKey[] = "ScanThreadCount";
 
 QString keyPath(const char *group, const char *key)
 {
@@ -56,6 +57,11 @@ QString FifSettings::getWhereKeyPath() const
 QString FifSettings::getFilterKeyPath() const
 {
     return keyPath(findInFilesGroup, filterKey);
+}
+
+QString FifSettings::getScanThreadCountKeyPath() const
+{
+    return keyPath(findInFilesGroup, scanThreadCountKey);
 }
 
 QString FifSettings::getIncludeSubFolderKeyPath() const

@@ -189,21 +189,60 @@ bool FifText::startLooksLikeText(const char *data, qint64 size, bool wholeFile, 
     return looksLikeText(sniffText(data, size, wholeFile, bom));
 }
 
-QString FifText::hitText(const QString &line, qsizetype matchIndex)
+QString FifText::hitText(const char *line, qint64 size, bool validUtf8, qint64 matchIndex)
 {
-    if (line.size() <= maxHitTextLength)
-        return line;
-    qsizetype start =
-        qBound<qsizetype>(0, matchIndex - maxHitTextLength / 4, line.size() - maxHitTextLength);
-    qsizetype length = maxHitTextLength;
-    // Never split a surrogate pair at either edge of the window.
-    if (start > 0 && line.at(start).isLowSurrogate()) {
-        ++start;
-        --length;
+    if (!validUtf8) {
+        if (size <= maxHitTextLength)
+            return QString::fromLatin1(line, size);
+        const qint64 start =
+            qBound<qint64>(0, matchIndex - maxHitTextLength / 4, size - maxHitTextLength);
+        return QString::fromLatin1(line + start, maxHitTextLength);
     }
-    if (line.at(start + length - 1).isHighSurrogate())
-        --length;
-    return line.mid(start, length);
+    const qint64 units = FifBytes::hasNonAscii(line, size) ? scanUtf8(line, size).utf16Units : size;
+    if (units <= maxHitTextLength)
+        return decodeLine(line, size, true);
+    const qint64 first =
+        qBound<qint64>(0, matchIndex - maxHitTextLength / 4, units - maxHitTextLength);
+    const qint64 last = first + maxHitTextLength;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(line);
+    auto width = [](unsigned char lead) {
+        return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    };
+    qint64 unit = 0;
+    qint64 at = 0;
+    // A character that straddles the window's start (a surrogate pair) is left out.
+    while (unit < first) {
+        const int length = width(bytes[at]);
+        unit += length == 4 ? 2 : 1;
+        at += length;
+    }
+    const qint64 begin = at;
+    // So is one that straddles its end.
+    while (at < size) {
+        const int length = width(bytes[at]);
+        const int charUnits = length == 4 ? 2 : 1;
+        if (unit + charUnits > last)
+            break;
+        unit += charUnits;
+        at += length;
+    }
+    return decodeLine(line + begin, at - begin, true);
+}
+
+QByteArray FifText::latin1ToUtf8(const char *data, qint64 size)
+{
+    QByteArray utf8;
+    utf8.reserve(size * 2);
+    for (qint64 i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            utf8.append(char(c));
+        } else {
+            utf8.append(char(0xC0 | (c >> 6)));
+            utf8.append(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return utf8;
 }
 
 } // namespace Tarn

@@ -68,8 +68,17 @@ bool startLooksLikeText(const char *data, qint64 size, bool wholeFile, Bom bom);
 /** Characters of a line that a hit keeps. */
 constexpr int maxHitTextLength = 4096;
 
-/** The text a hit keeps of @p line: the line, or a window of it around @p matchIndex. */
-QString hitText(const QString &line, qsizetype matchIndex);
+/**
+ * The text a hit keeps of a line: the whole line, or a window of maxHitTextLength
+ * UTF-16 units of it that starts a quarter of the window before the match (never
+ * splitting a surrogate pair). Only the window is decoded, however long the line.
+ * @p matchIndex counts UTF-16 units; @p validUtf8 tells whether the line is read as
+ * UTF-8 or as Latin-1.
+ */
+QString hitText(const char *line, qint64 size, bool validUtf8, qint64 matchIndex);
+
+/** Latin-1 text as UTF-8, for matching a line that is not valid UTF-8. */
+QByteArray latin1ToUtf8(const char *data, qint64 size);
 
 } // namespace FifText
 } // namespace Tarn

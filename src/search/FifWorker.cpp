@@ -4,14 +4,15 @@
 #include "FifHitDelivery_p.h"
 #include "FifJobImp.h"
 #include "FifMatcher_p.h"
-#include "FifWalkAhead_p.h"
+#include "FifScanPool_p.h"
 
 #include <gui/tarn/FifWorker.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QThread>
 
-#include <typeinfo>
+#include <cerrno>
 
 namespace Gui {
 namespace Tarn {
@@ -26,9 +27,14 @@ const char currentDirectoryName[] = "Current Directory";
 const char homeDirectoryName[] = "Home Directory";
 const char rootDirectoryName[] = "Root Directory";
 
+bool isValidUtf8(const QByteArray &name)
+{
+    return FifText::scanUtf8(name.constData(), name.size()).valid;
+}
+
 } // namespace
 
-class FifWorkerImp
+class FifWorkerImp : public FifScanReceiver
 {
 public:
     FifWorkerImp(FifWorker *worker, FifJob *job, FifJobImp *jobState)
@@ -39,7 +45,6 @@ public:
         , base(job ? job->getWorkingDir() : QDir(QDir::currentPath()))
         , listing(base)
         , matcher(input)
-        , scanner(matcher)
         , delivery(
               [this](const FifHit &hit) { sendToJob([&] { Q_EMIT this->worker->found(hit); }); },
               [this](
@@ -56,17 +61,32 @@ public:
     FifJobImp *const jobState;
     const FifInput input;
     const QDir base;
-    FifFolderListing listing;
+    const FifFolderListing listing;
     const FifMatcher matcher;
-    FifFileScanner scanner;
+    std::unique_ptr<FifScanPool> pool; // for the length of search()
     FifHitDelivery delivery;
     const bool crossesThreads;
     /** Whether anyone listens to searching(); set by the worker, which may ask. */
     std::function<bool()> searchingIsHeard;
-    /** The job and file of the hits of the file being scanned. */
+    /** The job and file of the hits of the file being handed back. */
     FifHit prototype;
+    FifNameFilter nameFilter;
+
     /** The file that the folder walk has opened and sniffed, for searchFile() to take over. */
-    QString preparedPath;
+    struct PreparedFile
+    {
+        FifScanFile file;
+        std::unique_ptr<FifFileScanner> scanner;
+    } prepared;
+
+    /** The sub-folder the walk is about to search, for searchFolder() to open relative to its
+     * parent. */
+    struct PendingFolder
+    {
+        int parentFd = -1;
+        QByteArray name;
+        FifScanFile folder;
+    } pendingFolder;
 
     bool stopRequested() const { return job && job->shouldStop(); }
 
@@ -87,41 +107,179 @@ public:
         emitSignal();
     }
 
-    // Searches the file that the scanner has begun: the part of searchFile() after opening.
-    void searchBegunFile(const QString &path)
+    // Runs @p walk with the scanning threads, and waits for everything to be reported.
+    template<typename Walk>
+    void scanWhile(Walk walk)
+    {
+        // By default the walk keeps a processor of its own: on two processors one thread
+        // that walks and scans in turn is faster than a walk feeding two scanning threads.
+        int threads = input.scanThreads > 0 ? input.scanThreads : QThread::idealThreadCount() - 1;
+        // One scanning thread is this one: the walk and the scan take turns.
+        if (threads <= 1)
+            threads = 0;
+        pool = std::make_unique<FifScanPool>(
+            matcher, threads, this, [this] { return stopRequested(); });
+        walk();
+        pool->finish();
+        pool.reset();
+    }
+
+    FifScanPool &scanPool()
+    {
+        // Steps called outside search() (a subclass may) scan on this thread.
+        if (!pool)
+            pool =
+                std::make_unique<FifScanPool>(matcher, 0, this, [this] { return stopRequested(); });
+        return *pool;
+    }
+
+    // FifScanReceiver: the pool hands everything back here, in walk order, on this thread.
+    void fileBegins(const FifScanFile &file) override
     {
         if (job)
             job->incrementReadFileCount();
         // Without a receiver the file name need not cross to the GUI thread at all.
         if (searchingIsHeard())
-            sendToJob([&] { Q_EMIT worker->searching(path); });
-        prototype.file = path;
-        const bool hadHit = scanner.scan(
-            [this](FifScanHit &&found) {
-                FifHit hit(prototype);
-                hit.line = found.line;
-                hit.position = found.position;
-                hit.rawPosition = found.rawPosition;
-                hit.text = std::move(found.text);
-                delivery.deliver(std::move(hit), rowCount());
-            },
-            [this] { return stopRequested(); });
-        scanner.end();
+            sendToJob([&] { Q_EMIT worker->searching(file.path); });
+        prototype.file = file.path;
+        prototype.encodedFile = file.encodedPath;
+    }
+
+    void hitFound(FifScanHit &&found) override
+    {
+        FifHit hit(prototype);
+        hit.line = found.line;
+        hit.position = found.position;
+        hit.rawPosition = found.rawPosition;
+        hit.text = std::move(found.text);
+        delivery.deliver(std::move(hit), rowCount());
+    }
+
+    void fileEnds(const FifScanFile &file, bool hadHit, int error, int undecidedLines) override
+    {
         if (hadHit && job)
             job->incrementFileHitCount();
         delivery.flush();
+        if (error)
+            entryFailed(file, error);
+        if (undecidedLines > 0) {
+            const QString reason = FifWorker::tr(
+                "the expression needs too many steps on %n line(s), which count as not matching",
+                nullptr, undecidedLines);
+            sendToJob([&] { Q_EMIT worker->unreadable(file.path, reason); });
+        }
     }
 
-    // The whole walk with the file system's work on a thread of its own (see FifWalkAhead).
-    void searchAhead(const QList<QDir> &folders)
+    void entryFailed(const FifScanFile &entry, int error) override
     {
-        FifWalkAhead ahead(
-            base, matcher, folders, input.includeSubFolders, [this] { return stopRequested(); });
-        FifWalkAhead::TextFile file;
-        while (!stopRequested() && ahead.next(file)) {
-            scanner.takeFile(*file.begun);
-            ahead.recycle(std::move(file.begun));
-            searchBegunFile(file.path);
+        const QString reason = qt_error_string(error);
+        sendToJob([&] { Q_EMIT worker->unreadable(entry.path, reason); });
+    }
+
+    /*
+     * Opens a regular file (relative to @p folderFd, or by its path when that is -1) and
+     * reads its first block. Null when it is not a regular file or cannot be opened;
+     * a failure to open is reported in walk order.
+     */
+    std::unique_ptr<FifFileScanner> openAndBegin(
+        int folderFd, const QByteArray &nameOrPath, const FifScanFile &file)
+    {
+        qint64 size = 0;
+        int error = 0;
+        const int fd = folderFd >= 0
+            ? FifFileSystem::openRegularFileAt(folderFd, nameOrPath, &size, &error)
+            : FifFileSystem::openRegularFile(nameOrPath, &size, &error);
+        if (fd < 0) {
+            if (error)
+                scanPool().submitFailure(file, error);
+            return nullptr;
+        }
+        std::unique_ptr<FifFileScanner> scanner = scanPool().takeScanner();
+        scanner->begin(fd, size, scanPool().firstReadBytes());
+        return scanner;
+    }
+
+    QByteArray encodedAbsolutePath(const FifScanFile &entry) const
+    {
+        if (entry.encodedPath.isEmpty())
+            return QFile::encodeName(listing.absolutePath(entry.path));
+        if (entry.encodedPath.startsWith('/'))
+            return entry.encodedPath;
+        return FifFolderListing::joinPath(
+            QFile::encodeName(base.absolutePath()), entry.encodedPath);
+    }
+
+    // The folder walk of searchFolder() for the standard listing.
+    void walk(const QDir &folder)
+    {
+        FifScanFile folderEntry { folder.path(), {} };
+        std::unique_ptr<FifFileSystem::Directory> directory;
+        if (pendingFolder.parentFd >= 0 && pendingFolder.folder.path == folderEntry.path) {
+            folderEntry = pendingFolder.folder;
+            directory = std::make_unique<FifFileSystem::Directory>(
+                pendingFolder.parentFd, pendingFolder.name);
+        } else {
+            // The folder itself may be a link (the user named it); the walk never follows links.
+            directory = std::make_unique<FifFileSystem::Directory>(
+                QFile::encodeName(listing.absolutePath(folderEntry.path)), true);
+        }
+        pendingFolder = {};
+        if (!directory->isOpen()) {
+            scanPool().submitFailure(folderEntry, directory->error());
+            return;
+        }
+        // /dev goes by its name (see FifFileSystem): only a folder so named needs its whole path.
+        if (directory->isPseudoFileSystem(folderEntry.path.endsWith(QLatin1String("dev"))
+                    ? encodedAbsolutePath(folderEntry)
+                    : QByteArray()))
+            return;
+        if (nameFilter.patterns() != folder.nameFilters())
+            nameFilter = FifNameFilter(folder.nameFilters());
+        const QList<FifFileSystem::Entry> entries = directory->entries();
+        if (directory->error())
+            scanPool().submitFailure(folderEntry, directory->error());
+        for (const FifFileSystem::Entry &entry : entries) {
+            if (stopRequested())
+                return;
+            const bool isFile = entry.type == FifFileSystem::Entry::RegularFile;
+            const bool isFolder = entry.type == FifFileSystem::Entry::Directory;
+            if (!isFile && !(isFolder && input.includeSubFolders))
+                continue;
+            const QString name = QFile::decodeName(entry.name);
+            if (isFile && !nameFilter.matches(entry.name, name))
+                continue;
+            FifScanFile child { FifFolderListing::joinPath(folderEntry.path, name), {} };
+            // The bytes are kept only for a path that its text cannot give back.
+            if (!folderEntry.encodedPath.isEmpty() || !isValidUtf8(entry.name)) {
+                const QByteArray folderBytes = folderEntry.encodedPath.isEmpty()
+                    ? QFile::encodeName(folderEntry.path)
+                    : folderEntry.encodedPath;
+                child.encodedPath = FifFolderListing::joinPath(folderBytes, entry.name);
+            }
+            if (isFile) {
+                std::unique_ptr<FifFileScanner> scanner =
+                    openAndBegin(directory->fd(), entry.name, child);
+                if (!scanner)
+                    continue;
+                if (!scanner->looksLikeText()) {
+                    if (scanner->error())
+                        scanPool().submitFailure(child, scanner->error());
+                    scanPool().giveBack(std::move(scanner));
+                    continue;
+                }
+                prepared = { child, std::move(scanner) };
+                worker->searchFile(child.path);
+                // A subclass's searchFile() may not have taken it.
+                if (prepared.scanner)
+                    scanPool().giveBack(std::move(prepared.scanner));
+                prepared = {};
+            } else {
+                pendingFolder = { directory->fd(), entry.name, child };
+                QDir subFolder(folder);
+                subFolder.setPath(child.path);
+                worker->searchFolder(subFolder);
+                pendingFolder = {};
+            }
         }
     }
 };
@@ -141,10 +299,14 @@ FifWorker::FifWorker(FifJob *job)
     connect(this, qOverload<const FifHitList &>(&FifWorker::found), job, &FifJob::appendHits);
     connect(this, &FifWorker::searching, job,
         [job](const QString &file) { Q_EMIT job->searching(file); });
+    connect(this, &FifWorker::unreadable, job, [job](const QString &path, const QString &reason) {
+        Q_EMIT job->unreadable(path, reason);
+    });
 }
 
 FifWorker::~FifWorker()
 {
+    d->pool.reset();
     if (d->job)
         d->job->setShouldStop(false);
 }
@@ -170,16 +332,32 @@ void FifWorker::search()
         else
             addFolder(part, folders);
     }
-    // A subclass that replaces a step gets every step called, in order, on this thread.
-    if (typeid(*this) == typeid(FifWorker)) {
-        d->searchAhead(folders);
+    d->scanWhile([&] {
+        for (const QDir &folder : std::as_const(folders)) {
+            if (d->stopRequested())
+                break;
+            searchFolder(folder);
+        }
+    });
+}
+
+void FifWorker::searchPaths(const QStringList &paths)
+{
+    if (!d->matcher.isValid())
         return;
-    }
-    for (const QDir &folder : std::as_const(folders)) {
-        if (d->stopRequested())
-            return;
-        searchFolder(folder);
-    }
+    d->scanWhile([&] {
+        for (const QString &path : paths) {
+            if (d->stopRequested())
+                break;
+            QList<QDir> folder;
+            if (QFileInfo(d->listing.absolutePath(path)).isDir())
+                addFolder(path, folder);
+            if (folder.isEmpty())
+                searchFile(path);
+            else
+                searchFolder(folder.first());
+        }
+    });
 }
 
 void FifWorker::addFolder(const QString &folder, QList<QDir> &list) const
@@ -202,77 +380,58 @@ void FifWorker::addFolder(const QString &folder, QList<QDir> &list) const
 bool FifWorker::isTextFile(const QFileInfo &entry) const
 {
     qint64 size = 0;
+    int error = 0;
     const int fd = FifFileSystem::openRegularFile(
-        QFile::encodeName(d->listing.absolutePath(entry.filePath())), &size);
+        QFile::encodeName(d->listing.absolutePath(entry.filePath())), &size, &error);
     if (fd < 0)
         return false;
     FifFileScanner sniffer(d->matcher);
-    sniffer.setLimits(FifText::sniffBytes + 4, 0);
     sniffer.begin(fd, size);
     return sniffer.looksLikeText();
 }
 
 void FifWorker::searchFile(const QString &path)
 {
-    if (d->preparedPath != path || !d->scanner.isBegun()) {
-        qint64 size = 0;
-        const int fd =
-            FifFileSystem::openRegularFile(QFile::encodeName(d->listing.absolutePath(path)), &size);
-        if (fd < 0)
+    FifScanFile file { path, {} };
+    std::unique_ptr<FifFileScanner> scanner;
+    if (d->prepared.scanner && d->prepared.file.path == path) {
+        file = d->prepared.file;
+        scanner = std::move(d->prepared.scanner);
+    } else {
+        scanner = d->openAndBegin(-1, QFile::encodeName(d->listing.absolutePath(path)), file);
+        if (!scanner)
             return;
-        d->scanner.begin(fd, size);
     }
-    d->preparedPath.clear();
-    d->searchBegunFile(path);
+    d->scanPool().submit(file, std::move(scanner));
 }
 
 void FifWorker::searchFolder(const QDir &folder)
 {
-    const QString folderPath = folder.path();
-    if (folder.filter() != walkFilters
-        || (folder.sorting() != QDir::Unsorted && folder.sorting() != QDir::NoSort)) {
-        // Someone asked for another listing: let QDir make it, and follow it.
-        if (d->stopRequested() || !d->listing.isListable(folderPath))
-            return;
-        QDir qtListing(folder);
-        qtListing.setPath(d->listing.absolutePath(folderPath));
-        for (const QFileInfo &entry : qtListing.entryInfoList()) {
-            if (d->stopRequested())
-                return;
-            const QString path = FifFolderListing::joinPath(folderPath, entry.fileName());
-            if (isTextFile(entry)) {
-                searchFile(path);
-            } else if (d->input.includeSubFolders && entry.isDir()) {
-                QDir subFolder(folder);
-                subFolder.setPath(path);
-                searchFolder(subFolder);
-            }
-        }
+    if (d->stopRequested())
+        return;
+    if (folder.filter() == walkFilters
+        && (folder.sorting() == QDir::Unsorted || folder.sorting() == QDir::NoSort)) {
+        d->walk(folder);
         return;
     }
-    d->listing.list(
-        folderPath, folder.nameFilters(), d->input.includeSubFolders,
-        [this] { return d->stopRequested(); },
-        [this](int folderFd, const QByteArray &name, const QString &path) {
-            qint64 size = 0;
-            const int fd = FifFileSystem::openRegularFileAt(folderFd, name, &size);
-            if (fd < 0)
-                return;
-            // One open serves both the sniff and the scan: the block read for the sniff is the
-            // scan's first.
-            d->scanner.begin(fd, size);
-            if (d->scanner.looksLikeText()) {
-                d->preparedPath = path;
-                searchFile(path);
-            }
-            d->scanner.end();
-            d->preparedPath.clear();
-        },
-        [this, &folder](const QString &path) {
+    // Someone asked for another listing: let QDir make it, and follow it.
+    const QString folderPath = folder.path();
+    if (!d->listing.isListable(folderPath))
+        return;
+    QDir qtListing(folder);
+    qtListing.setPath(d->listing.absolutePath(folderPath));
+    for (const QFileInfo &entry : qtListing.entryInfoList()) {
+        if (d->stopRequested())
+            return;
+        const QString path = FifFolderListing::joinPath(folderPath, entry.fileName());
+        if (isTextFile(entry)) {
+            searchFile(path);
+        } else if (d->input.includeSubFolders && entry.isDir()) {
             QDir subFolder(folder);
             subFolder.setPath(path);
             searchFolder(subFolder);
-        });
+        }
+    }
 }
 
 } // namespace Tarn

@@ -4,9 +4,46 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <vector>
+
 namespace FifReference {
 
 namespace {
+
+QString referenceExpression(const Gui::Tarn::FifInput &input)
+{
+    if (input.matchType == Gui::Tarn::FifInput::RegularExpression)
+        return input.what;
+    QString pattern;
+    for (const QChar c : input.what) {
+        if (input.matchType == Gui::Tarn::FifInput::Wildcard && c == QLatin1Char('*'))
+            pattern += QLatin1String(".*");
+        else if (input.matchType == Gui::Tarn::FifInput::Wildcard && c == QLatin1Char('?'))
+            pattern += QLatin1Char('.');
+        else if (c.unicode() == 0)
+            pattern += QLatin1String("\\x{0}");
+        else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c.isSurrogate())
+            pattern += c;
+        else
+            pattern += QLatin1Char('\\') + QString(c);
+    }
+    return pattern;
+}
+
+bool isWordCharacterAt(const QString &text, qsizetype at)
+{
+    if (at < 0 || at >= text.size())
+        return false;
+    char32_t c = text.at(at).unicode();
+    if (text.at(at).isHighSurrogate() && at + 1 < text.size())
+        c = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+    else if (text.at(at).isLowSurrogate() && at > 0 && text.at(at - 1).isHighSurrogate())
+        c = QChar::surrogateToUcs4(text.at(at - 1), text.at(at));
+    return c == U'_' || QChar::isLetterOrNumber(c);
+}
 
 struct Line
 {
@@ -86,7 +123,12 @@ bool isPseudoFileSystemPath(const QString &absolutePath)
 
 struct Walk
 {
-    QRegularExpression matcher;
+    explicit Walk(const Gui::Tarn::FifInput &input)
+        : matcher(input)
+    {
+    }
+
+    const Matcher matcher;
     QStringList nameFilters;
     bool includeSubFolders = true;
     QDir workingDir;
@@ -132,6 +174,98 @@ struct Walk
 };
 
 } // namespace
+
+struct Matcher::Private
+{
+    pcre2_code *code = nullptr;
+    pcre2_code *dfaCode = nullptr;
+    QString error;
+    bool matchWord = false;
+    pcre2_match_data *matchData = nullptr;
+};
+
+Matcher::Matcher(const Gui::Tarn::FifInput &input)
+    : d(new Private)
+{
+    d->matchWord = input.matchWord;
+    const QString pattern = referenceExpression(input);
+    uint32_t options = PCRE2_UTF | PCRE2_UCP;
+    if (input.caseSensitivity != 1)
+        options |= PCRE2_CASELESS;
+    pcre2_compile_context *context = pcre2_compile_context_create(nullptr);
+    pcre2_set_newline(context, PCRE2_NEWLINE_LF);
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    d->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()),
+        PCRE2_SIZE(pattern.size()), options, &error, &offset, context);
+    if (!d->code) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(error, message, 256);
+        d->error = QString::fromUtf16(reinterpret_cast<const char16_t *>(message));
+    }
+    if (d->code)
+        d->dfaCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()),
+            PCRE2_SIZE(pattern.size()), options | PCRE2_NO_AUTO_POSSESS | PCRE2_NO_DOTSTAR_ANCHOR,
+            &error, &offset, context);
+    pcre2_compile_context_free(context);
+    d->matchData = pcre2_match_data_create(4096, nullptr);
+}
+
+Matcher::~Matcher()
+{
+    pcre2_code_free(d->code);
+    pcre2_code_free(d->dfaCode);
+    pcre2_match_data_free(d->matchData);
+    delete d;
+}
+
+bool Matcher::isValid() const
+{
+    return d->code;
+}
+
+QString Matcher::errorString() const
+{
+    return d->error;
+}
+
+qsizetype Matcher::firstIn(const QString &line) const
+{
+    const auto *subject = reinterpret_cast<PCRE2_SPTR>(line.utf16());
+    const auto size = PCRE2_SIZE(line.size());
+    std::vector<int> workspace(100000);
+    if (!d->matchWord) {
+        // Where backtracking reaches its limits the engine reports the line as undecided;
+        // here it is no match.
+        const int result = pcre2_match(d->code, subject, size, 0, 0, d->matchData, nullptr);
+        return result >= 0 ? qsizetype(pcre2_get_ovector_pointer(d->matchData)[0]) : -1;
+    }
+    // Every start, every length at it.
+    for (qsizetype start = 0; start <= line.size(); ++start) {
+        if (start > 0 && start < line.size() && line.at(start).isLowSurrogate())
+            continue;
+        if (isWordCharacterAt(line, start - 1))
+            continue;
+        int count = pcre2_dfa_match(d->dfaCode, subject, size, PCRE2_SIZE(start), PCRE2_ANCHORED,
+            d->matchData, nullptr, workspace.data(), workspace.size());
+        if (count == 0) // more lengths than the match data holds: the longest are there
+            count = int(pcre2_get_ovector_count(d->matchData));
+        const PCRE2_SIZE *vector = pcre2_get_ovector_pointer(d->matchData);
+        for (int i = 0; i < count; ++i) {
+            if (!isWordCharacterAt(line, qsizetype(vector[2 * i + 1])))
+                return start;
+        }
+        // The lengths the DFA matcher lists differ from backtracking's around atomic groups
+        // and possessive quantifiers, and it runs no back references: the backtracking
+        // match at this start counts too.
+        if (pcre2_match(
+                d->code, subject, size, PCRE2_SIZE(start), PCRE2_ANCHORED, d->matchData, nullptr)
+                > 0
+            && !isWordCharacterAt(line, qsizetype(vector[1])))
+            return start;
+    }
+    return -1;
+}
 
 QString Hit::toString() const
 {
@@ -185,7 +319,13 @@ bool looksLikeText(const QByteArray &content)
 }
 
 QList<Hit> scanContent(
-    const QByteArray &content, const QRegularExpression &matcher, const QString &file)
+    const QByteArray &content, const Gui::Tarn::FifInput &input, const QString &file)
+{
+    const Matcher matcher(input);
+    return scanContent(content, matcher, file);
+}
+
+QList<Hit> scanContent(const QByteArray &content, const Matcher &matcher, const QString &file)
 {
     QStringConverter::Encoding encoding;
     const int bom = bomSize(content, &encoding);
@@ -215,7 +355,7 @@ QList<Hit> scanContent(
     for (const auto &[raw, hasLineFeed] : lines) {
         const bool crLf = hasLineFeed && raw.endsWith(QLatin1Char('\r'));
         const QString text = crLf ? raw.chopped(1) : raw;
-        const qsizetype index = matcher.match(text).capturedStart();
+        const qsizetype index = matcher.firstIn(text);
         if (index >= 0)
             hits.append(
                 { file, number, position + index, rawPosition + index, hitText(text, index) });
@@ -228,8 +368,7 @@ QList<Hit> scanContent(
 
 Result search(const Gui::Tarn::FifInput &input, const QDir &workingDir)
 {
-    Walk walk;
-    walk.matcher = input.getRegExp();
+    Walk walk(input);
     if (input.what.isEmpty() || !walk.matcher.isValid())
         return {};
     for (const QString &pattern : input.filter.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

@@ -11,10 +11,34 @@
 /**
  * A find-in-files search written to be obviously correct rather than fast: QDir lists
  * the folders exactly as the walk is specified, every file is read whole, split into
- * lines, decoded line by line and matched with FifInput::getRegExp(). The engine must
+ * lines, decoded line by line and matched by a matcher of its own. The engine must
  * produce the same hits and counters.
  */
 namespace FifReference {
+
+/**
+ * The matcher of the reference: PCRE2's 16-bit library called directly on each decoded
+ * line (the engine uses the 8-bit library on bytes), with the expression built here from
+ * the input, and whole words decided by brute force: at every start, every length that
+ * the DFA matcher lists, with the edges checked on the decoded text.
+ */
+class Matcher
+{
+public:
+    explicit Matcher(const Gui::Tarn::FifInput &input);
+    ~Matcher();
+    Matcher(const Matcher &) = delete;
+    Matcher &operator=(const Matcher &) = delete;
+
+    bool isValid() const;
+    QString errorString() const;
+    /** The UTF-16 index of the first match in @p line, or -1. */
+    qsizetype firstIn(const QString &line) const;
+
+private:
+    struct Private;
+    Private *const d;
+};
 
 struct Hit
 {
@@ -44,8 +68,9 @@ bool isValidUtf8(const QByteArray &bytes);
 /** Whether the file's start passes the 400-character sniff. */
 bool looksLikeText(const QByteArray &content);
 /** The hits of one file's content (@p file is only copied into them). */
+QList<Hit> scanContent(const QByteArray &content, const Matcher &matcher, const QString &file);
 QList<Hit> scanContent(
-    const QByteArray &content, const QRegularExpression &matcher, const QString &file);
+    const QByteArray &content, const Gui::Tarn::FifInput &input, const QString &file);
 /** The whole search of @p input, relative folders resolved against @p workingDir. */
 Result search(const Gui::Tarn::FifInput &input, const QDir &workingDir);
 

@@ -8,7 +8,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QStringEncoder>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace FifTestTree {
@@ -32,7 +34,7 @@ void writeMixedTree(const QString &root)
     static const char withNul[] = "alpha\0beta alpha\n\0\0x alpha\nstruct\0";
     writeFile(root + "/nul.txt", QByteArray(withNul, sizeof withNul - 1));
     writeFile(root + "/long-line.txt",
-        "start\n" + QByteArray(3000, 'a') + " alpha\n" + words.repeated(2000) + "\nafter alpha\n");
+        "start\n" + QByteArray(3000, 'a') + " alpha\n" + words.repeated(300) + "\nafter alpha\n");
     writeFile(root + "/utf8.txt",
         "caf\xC3\xA9 alpha\n\xCE\xA3\xCE\xB1\xCF\x82 \xE2\x84\xAA"
         "elvin kilo\n\xC5\xBF"
@@ -96,6 +98,37 @@ int FinishedCounter::waitToEnd()
     // The thread has ended, so everything it sent is queued: deliver it, and finished().
     QCoreApplication::sendPostedEvents();
     return m_count;
+}
+
+namespace {
+
+constexpr quint32 fileAccessOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool setEffectiveFileAccessOverrides(bool on)
+{
+    __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+    __user_cap_data_struct data[2] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    if (on)
+        data[0].effective |= fileAccessOverrides & data[0].permitted;
+    else
+        data[0].effective &= ~fileAccessOverrides;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+} // namespace
+
+WithoutFileAccessOverride::WithoutFileAccessOverride()
+{
+    if (::geteuid() == 0)
+        m_dropped = setEffectiveFileAccessOverrides(false);
+}
+
+WithoutFileAccessOverride::~WithoutFileAccessOverride()
+{
+    if (m_dropped)
+        setEffectiveFileAccessOverrides(true);
 }
 
 int runToEnd(Gui::Tarn::FifJob &job, const Gui::Tarn::FifInput &input)

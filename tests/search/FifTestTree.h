@@ -52,6 +52,21 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+/**
+ * Makes files and folders with mode 0 unreadable for this thread and the threads it
+ * starts, also when the tests run as root: root's capabilities to override file
+ * permissions are dropped from this thread's effective set while the object lives.
+ */
+class WithoutFileAccessOverride
+{
+public:
+    WithoutFileAccessOverride();
+    ~WithoutFileAccessOverride();
+
+private:
+    bool m_dropped = false;
+};
+
 /** Starts @p job and returns once its thread has ended and everything it sent has arrived; returns
  * the finished() count. */
 int runToEnd(Gui::Tarn::FifJob &job, const Gui::Tarn::FifInput &input);

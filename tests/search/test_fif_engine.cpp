@@ -9,9 +9,42 @@
 #include "TestMain.h"
 
 #include <QtCore/QTemporaryDir>
+
 #include <QtTest/QSignalSpy>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Gui::Tarn;
+
+namespace {
+
+void removeTreeAt(int parentFd, const QByteArray &name)
+{
+    const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd >= 0) {
+        QList<QByteArray> entries;
+        if (DIR *stream = ::fdopendir(::dup(fd))) {
+            while (const dirent *entry = ::readdir(stream)) {
+                if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+                    entries.append(entry->d_name);
+            }
+            ::closedir(stream);
+        }
+        for (const QByteArray &child : std::as_const(entries)) {
+            if (::unlinkat(fd, child.constData(), 0) != 0)
+                removeTreeAt(fd, child);
+        }
+        ::close(fd);
+    }
+    ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
+}
+
+} // namespace
 
 class TestFifEngine : public QObject
 {
@@ -96,6 +129,9 @@ private Q_SLOTS:
             for (int options = 0; options < 4; ++options) {
                 const bool caseSensitive = options & 1;
                 const bool word = options & 2;
+                // The reference lists every length at every start: too slow for this one.
+                if (word && QByteArray(expression.what) == "(a+)+$")
+                    continue;
                 QTest::addRow("%s /%s/%s%s",
                     expression.type == literal     ? "literal"
                         : expression.type == regex ? "regex"
@@ -273,6 +309,136 @@ private Q_SLOTS:
         FifTestTree::runToEnd(job, input);
         QCOMPARE(job.getReadFileCount(), 0);
         QCOMPARE(job.getLineHitCount(), 0);
+    }
+
+    void foldersDeeperThanPathMaxAreWalked()
+    {
+        // Built relative to open folders: no path beyond PATH_MAX can be named whole.
+        const QString root = m_dir.path() + QStringLiteral("/deep");
+        QDir().mkpath(root);
+        int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(fd >= 0);
+        const QByteArray name(200, 'd');
+        int depth = 0;
+        for (; depth < (PATH_MAX / 200) + 5; ++depth) {
+            QCOMPARE(::mkdirat(fd, name.constData(), 0755), 0);
+            const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            fd = child;
+            QVERIFY(fd >= 0);
+        }
+        const int file = ::openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0644);
+        QVERIFY(file >= 0);
+        QCOMPARE(::write(file, "deep needle\n", 12), ssize_t(12));
+        ::close(file);
+        ::close(fd);
+
+        FifInput input;
+        input.what = QStringLiteral("needle");
+        input.where = root;
+        FifJob job;
+        QSignalSpy unreadable(&job, &FifJob::unreadable);
+        FifTestTree::runToEnd(job, input);
+        const QList<FifReference::Hit> hits = FifTestTree::hitsOf(job);
+        QCOMPARE(hits.size(), 1);
+        QVERIFY(hits.first().file.size() > PATH_MAX);
+        QVERIFY(hits.first().file.endsWith(QStringLiteral("/bottom.txt")));
+        QCOMPARE(unreadable.count(), 0);
+        // QTemporaryDir cannot remove what no path can name.
+        removeTreeAt(AT_FDCWD, QFile::encodeName(root));
+    }
+
+    void namesThatAreNotUtf8AreSearchedAndOpenedByTheirBytes()
+    {
+        const QByteArray root = QFile::encodeName(m_dir.path() + QStringLiteral("/raw"));
+        QVERIFY(::mkdir(root.constData(), 0755) == 0);
+        QVERIFY(::mkdir((root + "/dir\xfe").constData(), 0755) == 0);
+        const QList<QByteArray> files = { root + "/bad\xff.txt", root + "/dir\xfe/inside.txt" };
+        for (const QByteArray &path : files) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray content = "needle in " + path + '\n';
+            QCOMPARE(::write(fd, content.constData(), size_t(content.size())), content.size());
+            ::close(fd);
+        }
+        FifInput input;
+        input.what = QStringLiteral("needle");
+        input.where = QFile::decodeName(root);
+        FifJob job;
+        FifTestTree::runToEnd(job, input);
+        FifHitsModel *model = job.getHitsModel();
+        QCOMPARE(model->rowCount(), 2);
+        QList<QByteArray> opened;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto hit = model->data(model->index(row), Qt::UserRole).value<FifHit>();
+            // Shown with replacement characters, opened by the bytes the walk found.
+            QVERIFY(hit.file.contains(QChar(QChar::ReplacementCharacter)));
+            QVERIFY(!hit.encodedFile.isEmpty());
+            QFile file;
+            const int fd = ::open(hit.getEncodedFilePath().constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, hit.getEncodedFilePath().constData());
+            QVERIFY(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+            QCOMPARE(file.readAll(), "needle in " + hit.getEncodedFilePath() + '\n');
+            opened.append(hit.getEncodedFilePath());
+        }
+        std::sort(opened.begin(), opened.end());
+        QCOMPARE(opened, files);
+        // QTemporaryDir cannot remove names that are not UTF-8.
+        removeTreeAt(AT_FDCWD, root);
+    }
+
+    void unreadableFilesAndFoldersAreSkippedAndReported()
+    {
+        const QString root = m_dir.path() + QStringLiteral("/locked");
+        FifTestTree::writeFile(root + QStringLiteral("/open.txt"), "needle\n");
+        FifTestTree::writeFile(root + QStringLiteral("/closed.txt"), "needle\n");
+        FifTestTree::writeFile(root + QStringLiteral("/closed-folder/inside.txt"), "needle\n");
+        QVERIFY(
+            ::chmod(QFile::encodeName(root + QStringLiteral("/closed.txt")).constData(), 0) == 0);
+        QVERIFY(::chmod(QFile::encodeName(root + QStringLiteral("/closed-folder")).constData(), 0)
+            == 0);
+        FifInput input;
+        input.what = QStringLiteral("needle");
+        input.where = root;
+        FifJob job;
+        QSignalSpy unreadable(&job, &FifJob::unreadable);
+        {
+            const FifTestTree::WithoutFileAccessOverride withoutOverride;
+            FifTestTree::runToEnd(job, input);
+        }
+        ::chmod(QFile::encodeName(root + QStringLiteral("/closed-folder")).constData(), 0755);
+        QCOMPARE(FifTestTree::hitsOf(job).size(), 1);
+        QCOMPARE(job.getReadFileCount(), 1);
+        QStringList reported;
+        for (const QList<QVariant> &arguments : std::as_const(unreadable)) {
+            reported.append(arguments.at(0).toString());
+            QCOMPARE(arguments.at(1).toString(), qt_error_string(EACCES));
+        }
+        reported.sort();
+        QCOMPARE(reported,
+            QStringList(
+                { root + QStringLiteral("/closed-folder"), root + QStringLiteral("/closed.txt") }));
+    }
+
+    void linesThatBacktrackingCannotDecideAreReported()
+    {
+        // Nested quantifiers on a line that almost matches: PCRE2's backtracking gives up
+        // long before it could prove there is no match. That is reported, not hidden.
+        const QString folder = m_dir.path() + QStringLiteral("/undecided");
+        FifTestTree::writeFile(
+            folder + QStringLiteral("/catastrophic.txt"), QByteArray(40, 'a') + "b\nab\n");
+        FifInput input;
+        input.what = QStringLiteral("(a+)+$");
+        input.matchType = FifInput::RegularExpression;
+        input.where = folder;
+        FifJob job;
+        QSignalSpy unreadable(&job, &FifJob::unreadable);
+        FifTestTree::runToEnd(job, input);
+        QCOMPARE(job.getReadFileCount(), 1);
+        QCOMPARE(unreadable.count(), 1);
+        QCOMPARE(unreadable.first().at(0).toString(), folder + QStringLiteral("/catastrophic.txt"));
+        QVERIFY2(unreadable.first().at(1).toString().contains(QStringLiteral("1 line")),
+            qPrintable(unreadable.first().at(1).toString()));
     }
 
     void searchingIsAnnouncedForEveryFileRead()

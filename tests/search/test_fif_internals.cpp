@@ -5,15 +5,18 @@
 
 #include "FifBytes_p.h"
 #include "FifFileScanner_p.h"
+#include "FifFuzz.h"
 #include "FifHitDelivery_p.h"
 #include "FifMatcher_p.h"
 #include "FifReference.h"
 #include "FifTestTree.h"
 #include "FifText_p.h"
+#include "FifWordCases.h"
 
 #include "TestMain.h"
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryFile>
 
@@ -29,72 +32,6 @@ QByteArray randomBytes(QRandomGenerator &random, int size, const QByteArray &alp
     for (char &c : bytes)
         c = alphabet.at(random.bounded(int(alphabet.size())));
     return bytes;
-}
-
-// Pieces of text that exercise decoding: ASCII, valid multi-byte UTF-8, Latin-1 bytes,
-// broken sequences, NUL, CR and LF.
-QByteArray randomText(QRandomGenerator &random, int pieces)
-{
-    static const QList<QByteArray> vocabulary = {
-        "alpha ",
-        "Beta ",
-        "gamma_delta ",
-        "kilo ",
-        "\xE2\x84\xAA"
-        "elvin ",
-        "\xC5\xBF"
-        "tra\xC3\x9F"
-        "e ",
-        "struct ",
-        "a.b ",
-        "axb ",
-        "[ab] ",
-        "foo123bar ",
-        "QStringListModel ",
-        "caf\xC3\xA9 ",
-        "caf\xE9 ",
-        "\xF0\x9F\x98\x80 ",
-        "\xED\xA0\x80 ",
-        "\xC3",
-        QByteArray(1, '\0'),
-        "\r",
-        "\n",
-        "\r\n",
-        "\n",
-        "\n",
-        "\t",
-        "  ",
-        "\xCE\xA3\xCE\xB1\xCF\x82 ",
-        "x",
-        "aaaaaaaa",
-        "colour ",
-        "color ",
-    };
-    QByteArray text;
-    for (int i = 0; i < pieces; ++i)
-        text += vocabulary.at(random.bounded(int(vocabulary.size())));
-    return text;
-}
-
-QList<FifReference::Hit> scanWithEngine(
-    const QByteArray &content, const FifInput &input, qint64 blockBytes, qint64 maxLineBytes)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        return {};
-    file.write(content);
-    file.flush();
-    const FifMatcher matcher(input);
-    FifFileScanner scanner(matcher);
-    scanner.setLimits(blockBytes, maxLineBytes);
-    scanner.begin(::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY), content.size());
-    QList<FifReference::Hit> hits;
-    scanner.scan(
-        [&](FifScanHit &&hit) {
-            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text });
-        },
-        {});
-    return hits;
 }
 
 } // namespace
@@ -399,10 +336,10 @@ private Q_SLOTS:
         input.matchType = matchType;
         input.caseSensitivity = caseSensitive ? 1 : 0;
         input.matchWord = word;
-        const QRegularExpression matcher = input.getRegExp();
+        const FifReference::Matcher matcher(input);
         QRandomGenerator random(quint32(qHash(what)));
         for (int round = 0; round < 25; ++round) {
-            QByteArray content = randomText(random, random.bounded(50, 4000));
+            QByteArray content = FifFuzz::randomText(random, random.bounded(50, 4000));
             if (round % 5 == 0)
                 content.prepend("\xEF\xBB\xBF");
             const QList<FifReference::Hit> expected =
@@ -410,7 +347,7 @@ private Q_SLOTS:
             // A small block puts lines across block ends; a large one keeps the file whole.
             for (qint64 block : { qint64(4100), qint64(1 << 20) }) {
                 const QList<FifReference::Hit> hits =
-                    scanWithEngine(content, input, block, 1 << 24);
+                    FifFuzz::scanWithEngine(content, input, block);
                 QVERIFY2(hits == expected,
                     qPrintable(
                         QStringLiteral("engine:\n%1\nreference:\n%2")
@@ -429,31 +366,188 @@ private Q_SLOTS:
                 QStringLiteral("alpha\r\nbeta gamma\n\xD83D\xDE00 GAMMA\r\nno\ngamma");
             const QByteArray content = encoder.encode(text.repeated(300));
             const QList<FifReference::Hit> expected =
-                FifReference::scanContent(content, input.getRegExp(), QStringLiteral("f"));
+                FifReference::scanContent(content, input, QStringLiteral("f"));
             QCOMPARE(expected.size(), 900);
-            QCOMPARE(scanWithEngine(content, input, 4100, 1 << 24), expected);
+            QCOMPARE(FifFuzz::scanWithEngine(content, input, 4100), expected);
         }
     }
 
-    void overlongLineIsOneLineMatchedInItsFirstPart()
+    void longLinesAreMatchedWhole_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        // Block ends fall every 4 100 bytes: these lines span many blocks.
+        QTest::newRow("match far into a long line")
+            << QByteArray(20000, 'y') + " needle\n" + "needle\n";
+        QTest::newRow("match at the very end of a long last line")
+            << "before\n" + QByteArray(30000, 'z') + "needle";
+        QTest::newRow("several long lines with CR LF")
+            << ("needle " + QByteArray(20000, 'x') + " needle\r\n").repeated(3);
+        QTest::newRow("long line of multi-byte characters")
+            << QByteArray("\xF0\x9F\x98\x80").repeated(6000) + " needle \xF0\x9F\x98\x80\n";
+        QTest::newRow("long line that is not UTF-8")
+            << QByteArray("caf\xE9 ").repeated(5000) + "needle\n";
+    }
+
+    void longLinesAreMatchedWhole()
+    {
+        // A line is always matched whole, however many blocks it spans; only the text a hit
+        // keeps is a window of it.
+        QFETCH(QByteArray, content);
+        for (const bool regex : { false, true }) {
+            FifInput input;
+            input.what = regex ? QStringLiteral("ne+dle") : QStringLiteral("needle");
+            input.matchType = regex ? FifInput::RegularExpression : FifInput::Literal;
+            const QList<FifReference::Hit> expected =
+                FifReference::scanContent(content, input, QStringLiteral("f"));
+            QVERIFY(!expected.isEmpty());
+            const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(content, input, 4100);
+            QVERIFY2(hits == expected,
+                qPrintable(QStringLiteral("engine:\n%1\nreference:\n%2")
+                               .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
+            for (const FifReference::Hit &hit : hits)
+                QVERIFY(hit.text.size() <= 4096);
+        }
+    }
+
+    void hitTextWindowDecodesOnlyAroundTheMatch_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("validUtf8");
+        QTest::addColumn<qint64>("matchIndex");
+        const QByteArray emoji("\xF0\x9F\x98\x80");
+        QTest::newRow("short line") << QByteArray("short") << true << qint64(1);
+        QTest::newRow("ASCII, match in the middle")
+            << QByteArray(10000, 'a') << true << qint64(5000);
+        QTest::newRow("ASCII, match at the start") << QByteArray(10000, 'a') << true << qint64(0);
+        QTest::newRow("ASCII, match at the end") << QByteArray(10000, 'a') << true << qint64(9999);
+        QTest::newRow("pairs cut at both edges") << emoji.repeated(5000) << true << qint64(5001);
+        QTest::newRow("pairs, other parity") << "x" + emoji.repeated(5000) << true << qint64(5000);
+        QTest::newRow("mixed widths")
+            << QByteArray("\xC3\xA9\xE2\x82\xAC").repeated(3000) + emoji.repeated(2000) << true
+            << qint64(5500);
+        QTest::newRow("Latin-1") << QByteArray("caf\xE9").repeated(3000) << false << qint64(7000);
+        QTest::newRow("leading byte-order mark kept")
+            << "\xEF\xBB\xBF" + QByteArray(5000, 'b') << true << qint64(0);
+    }
+
+    void hitTextWindowDecodesOnlyAroundTheMatch()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, validUtf8);
+        QFETCH(qint64, matchIndex);
+        // What a hit keeps, computed on the decoded line as the reference does.
+        QString decoded = validUtf8
+            ? QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                  .decode(line)
+            : QString::fromLatin1(line);
+        qsizetype start = 0;
+        qsizetype length = decoded.size();
+        if (decoded.size() > 4096) {
+            start = qBound<qsizetype>(0, matchIndex - 1024, decoded.size() - 4096);
+            length = 4096;
+            if (start > 0 && decoded.at(start).isLowSurrogate()) {
+                ++start;
+                --length;
+            }
+            if (decoded.at(start + length - 1).isHighSurrogate())
+                --length;
+        }
+        QCOMPARE(FifText::hitText(line.constData(), line.size(), validUtf8, matchIndex),
+            decoded.mid(start, length));
+    }
+
+    void wholeWordsFollowTheEdgeRule_data()
+    {
+        QTest::addColumn<int>("matchType");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<int>("expected");
+        for (const FifWordCases::Case &c : FifWordCases::cases()) {
+            QTest::addRow("%s, word", c.name)
+                << c.matchType << QString::fromUtf8(c.what) << c.line << true << c.withWord;
+            QTest::addRow("%s, no word", c.name)
+                << c.matchType << QString::fromUtf8(c.what) << c.line << false << c.withoutWord;
+        }
+    }
+
+    void wholeWordsFollowTheEdgeRule()
+    {
+        QFETCH(int, matchType);
+        QFETCH(QString, what);
+        QFETCH(QByteArray, line);
+        QFETCH(bool, word);
+        QFETCH(int, expected);
         FifInput input;
-        input.what = QStringLiteral("needle");
-        const QByteArray longLine = "needle " + QByteArray(20000, 'x') + " needle\r\n";
-        const QByteArray lateMatch = QByteArray(20000, 'y') + " needle\n";
-        const QByteArray content =
-            "before\n" + longLine + lateMatch + "caf\xC3\xA9 needle\n" + "needle";
-        const QList<FifReference::Hit> expected =
-            FifReference::scanContent(content, input.getRegExp(), QStringLiteral("f"));
-        // Lines of up to 8 KiB are held whole: the match 20 000 bytes into line 3 is beyond that.
-        const QList<FifReference::Hit> hits = scanWithEngine(content, input, 4100, 8192);
-        QCOMPARE(hits.size(), 3);
-        QCOMPARE(hits.at(0), expected.at(0));
-        QCOMPARE(hits.at(1), expected.at(2));
-        QCOMPARE(hits.at(2), expected.at(3));
-        QCOMPARE(hits.at(0).text.size(), 4096);
-        // With the default limits every line is whole and every hit is found.
-        QCOMPARE(scanWithEngine(content, input, 4100, 1 << 24), expected);
+        input.what = what;
+        input.matchType = matchType;
+        input.matchWord = word;
+        input.caseSensitivity = 1;
+        const FifInput alone = [&] {
+            FifInput copy = input;
+            copy.matchWord = false;
+            return copy;
+        }();
+        // The expression is judged alone: match word neither breaks nor mends it.
+        QCOMPARE(input.isValid(), expected != FifWordCases::refused);
+        QCOMPARE(input.getErrorString(), alone.getErrorString());
+        if (expected == FifWordCases::refused) {
+            QVERIFY(!input.getErrorString().isEmpty());
+            return;
+        }
+        // The engine, the reference and the expected index agree, on a line alone and
+        // between other lines.
+        // (An empty file has no line at all, so an empty line is only tried between others.)
+        for (const QByteArray &content : { line, "x\n" + line + "\r\nfoo_\n" }) {
+            if (content.isEmpty())
+                continue;
+            const qint64 lineNumber = content == line ? 1 : 2;
+            const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(content, input, 1 << 16);
+            const QList<FifReference::Hit> reference =
+                FifReference::scanContent(content, input, QStringLiteral("f"));
+            QCOMPARE(hits, reference);
+            QList<qint64> atLine;
+            for (const FifReference::Hit &hit : hits) {
+                if (hit.line == lineNumber)
+                    atLine.append(hit.position - (lineNumber == 1 ? 0 : 2));
+            }
+            QCOMPARE(atLine, expected < 0 ? QList<qint64>() : QList<qint64> { expected });
+        }
+    }
+
+    void atomicGroupsFindWhatTheInterpreterFinds_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<qint64>("index");
+        // PCRE2 10.42's JIT code finds none of these.
+        QTest::newRow("lazy quantifier in an atomic group")
+            << "(?>a+?)b" << QByteArray("aab") << qint64(1);
+        QTest::newRow("quantified atomic group")
+            << "(?>a+?){,2}" << QByteArray("xaa{,2}f") << qint64(2);
+        QTest::newRow("possessive repeated group") << "(B)*+A" << QByteArray("xA") << qint64(1);
+    }
+
+    void atomicGroupsFindWhatTheInterpreterFinds()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QByteArray, line);
+        QFETCH(qint64, index);
+        FifInput input;
+        input.what = expression;
+        input.matchType = FifInput::RegularExpression;
+        const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(line, input, 1 << 16);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits.first().position, index);
+    }
+
+    void matchingAgreesWithPcre2OnGeneratedExpressions()
+    {
+        // A deterministic slice of the differential fuzzing that bench/fif/fuzz.sh runs at length.
+        int compared = 0;
+        const QString failure = FifFuzz::run(2026, 150, 4, &compared);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(compared > 500);
     }
 };
 

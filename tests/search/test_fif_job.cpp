@@ -11,7 +11,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
+#include <atomic>
 #include <numeric>
+#include <thread>
 
 using namespace Gui::Tarn;
 
@@ -66,6 +68,22 @@ private:
     const int m_filesBeforeGate;
 };
 
+/** A job whose run waits, before anything is searched, until the test lets it begin. */
+class StartGatedJob : public FifJob
+{
+public:
+    QSemaphore running;
+    QSemaphore begin;
+
+protected:
+    void run() override
+    {
+        running.release();
+        begin.acquire();
+        FifJob::run();
+    }
+};
+
 } // namespace
 
 class TestFifJob : public QObject
@@ -100,32 +118,52 @@ private Q_SLOTS:
         FifTestTree::writeFile(m_dir.path() + QStringLiteral("/other/one.txt"), "other\nother\n");
     }
 
+    void stopLeavesDeliveredHitsAsPrefix_data()
+    {
+        QTest::addColumn<int>("scanThreads");
+        QTest::newRow("scanning on the walking thread") << 1;
+        QTest::newRow("two scanning threads") << 2;
+        QTest::newRow("four scanning threads") << 4;
+    }
+
     void stopLeavesDeliveredHitsAsPrefix()
     {
+        QFETCH(int, scanThreads);
         const QList<FifReference::Hit> full = fullResult();
         QCOMPARE(full.size(), 200 * 300);
 
+        // The walk pauses in its fifth file, so the stop certainly lands in the middle of
+        // the run.
         GatedJob job(5);
         FifTestTree::FinishedCounter finished(job);
-        job.start(hitInput());
+        FifInput input = hitInput();
+        input.scanThreads = scanThreads;
+        job.start(input);
         job.reachedGate.acquire();
         job.stop();
         job.gate.release();
         QCOMPARE(finished.waitToEnd(), 1);
 
-        // The stop is noticed before the next folder entry: the five files read are all there is.
+        // The stop is noticed before the next folder entry: at most the five files handed
+        // to searchFile() are searched, and what arrived is a prefix of the whole result.
         const QList<FifReference::Hit> delivered = FifTestTree::hitsOf(job);
-        QCOMPARE(delivered.size(), 5 * 300);
+        QVERIFY(job.getReadFileCount() <= 5);
+        QVERIFY(delivered.size() <= 5 * 300);
         QCOMPARE(delivered, full.mid(0, delivered.size()));
-        QCOMPARE(job.getReadFileCount(), 5);
+        if (scanThreads == 1) {
+            // Scanned on the walking thread, each file is done before the walk goes on.
+            QCOMPARE(job.getReadFileCount(), 5);
+            QCOMPARE(delivered.size(), 5 * 300);
+        }
         QVERIFY2(!job.shouldStop(), "the stop flag must be clear once the run has ended");
     }
 
-    void stopWhileWalkingAheadLeavesDeliveredHitsAsPrefix()
+    void stopWhileScanningInParallelLeavesDeliveredHitsAsPrefix()
     {
-        // A plain job walks ahead of its scan; the stop lands wherever the run has got to.
+        // The stop lands wherever the scanning threads have got to; files finished after an
+        // unfinished one must not follow it.
         const QList<FifReference::Hit> full = fullResult();
-        FifJob job;
+        GatedJob job(150);
         FifTestTree::FinishedCounter finished(job);
         QMetaObject::Connection stopper;
         stopper = connect(job.getHitsModel(), &QAbstractItemModel::rowsInserted, &job, [&] {
@@ -134,14 +172,20 @@ private Q_SLOTS:
                 disconnect(stopper);
             }
         });
-        job.start(hitInput());
-        while (job.isRunning())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        FifInput input = hitInput();
+        input.scanThreads = 2;
+        job.start(input);
+        // Before the gate at file 150 nothing has been waited for; after it the stop has
+        // certainly been requested, so the run cannot reach the end.
+        job.reachedGate.acquire();
+        QTRY_VERIFY(job.shouldStop());
+        job.gate.release();
         QCOMPARE(finished.waitToEnd(), 1);
         const QList<FifReference::Hit> delivered = FifTestTree::hitsOf(job);
         QVERIFY(delivered.size() >= 100);
+        QVERIFY(delivered.size() < full.size());
+        QVERIFY(job.getReadFileCount() <= 150);
         QCOMPARE(delivered, full.mid(0, delivered.size()));
-        QVERIFY(job.getReadFileCount() <= 200);
     }
 
     void startClearsStaleStopFlag()
@@ -175,21 +219,50 @@ private Q_SLOTS:
         QCOMPARE(aboutToStart.count(), 2);
     }
 
-    void destroyingRunningJobWaitsForItsThread()
+    void destroyingRunningJobStopsItAndWaitsForItsThread()
     {
-        auto *job = new FifJob;
+        auto *job = new GatedJob(5);
+        std::atomic<int> searched { 0 };
+        std::atomic<bool> finished { false };
+        connect(
+            job, &FifJob::searching, job, [&searched] { ++searched; }, Qt::DirectConnection);
+        connect(
+            job, &QThread::finished, job, [&finished] { finished = true; }, Qt::DirectConnection);
+        QObject receiver;
+        int arrivedAfterDelete = 0;
         job->start(hitInput());
+        job->reachedGate.acquire();
         QVERIFY(job->isRunning());
+        // The walk may go on only once the destructor has asked it to stop.
+        std::thread opener([job] {
+            while (!job->shouldStop())
+                std::this_thread::yield();
+            job->gate.release();
+        });
+        connect(job->getHitsModel(), &QAbstractItemModel::rowsInserted, &receiver,
+            [&arrivedAfterDelete] { ++arrivedAfterDelete; });
         delete job; // Qt 6 would abort if the thread outlived its object
+        opener.join();
+        QVERIFY2(finished, "the run must have ended before the job is gone");
+        QVERIFY2(searched <= 5, "the run must stop at the next entry, not search to the end");
+        // Hits still queued for the job died with it.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(arrivedAfterDelete, 0);
     }
 
-    void stopEndsRunNormallyWithFinished()
+    void stopRequestedBeforeTheRunBeginsEndsItAtOnce()
     {
-        FifJob job;
+        StartGatedJob job;
         FifTestTree::FinishedCounter finished(job);
+        QSignalSpy aboutToStart(&job, &FifJob::aboutToStart);
         job.start(hitInput());
+        job.running.acquire();
         job.stop();
+        job.begin.release();
         QCOMPARE(finished.waitToEnd(), 1);
+        QCOMPARE(aboutToStart.count(), 1);
+        QCOMPARE(job.getReadFileCount(), 0);
+        QCOMPARE(job.getLineHitCount(), 0);
         QVERIFY(!job.shouldStop());
     }
 

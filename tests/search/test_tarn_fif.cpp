@@ -3,8 +3,14 @@
 #include "FifTestTree.h"
 #include "TestMain.h"
 
+#include "FifWordCases.h"
+
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestTarnFif : public QObject
 {
@@ -18,18 +24,34 @@ private:
         int status = -1;
         QStringList lines;
         QString errors;
+        QByteArray output;
     };
 
-    Run run(const QStringList &arguments)
+    Run run(
+        const QStringList &arguments, const QStringList &environment = {}, bool withoutRoot = false)
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove(QStringLiteral("NO_COLOR"));
+        for (const QString &variable : environment)
+            variables.insert(
+                variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(variables);
+        if (withoutRoot && ::geteuid() == 0) {
+            // Root reads what it likes: run as nobody, so that permissions count.
+            process.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(127);
+            });
+        }
         process.start(QStringLiteral(TARN_FIF_PROGRAM), arguments);
         process.waitForFinished(-1);
         Run result;
         result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.lines = QString::fromUtf8(process.readAllStandardOutput())
-                           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        result.output = process.readAllStandardOutput();
+        result.lines =
+            QString::fromUtf8(result.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         result.errors = QString::fromUtf8(process.readAllStandardError());
         return result;
     }
@@ -42,6 +64,11 @@ private Q_SLOTS:
             m_dir.path() + QStringLiteral("/src/a.h"), "int alpha;\nstruct Alpha {};\n");
         FifTestTree::writeFile(m_dir.path() + QStringLiteral("/src/sub/b.cpp"), "alpha_beta();\n");
         FifTestTree::writeFile(m_dir.path() + QStringLiteral("/src/c.txt"), "ALPHA\n");
+        FifTestTree::writeFile(
+            m_dir.path() + QStringLiteral("/notes with sp\u00E4ces/\u00FCber alpha.md"),
+            "alpha here\n");
+        // Other users may walk the tree (the permission tests run as nobody when root).
+        ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
     }
 
     void printsEachHitAndExitsWithStatus_data()
@@ -63,7 +90,7 @@ private Q_SLOTS:
         QTest::newRow("counts") << QStringList { "--count", "alpha",
             "src" } << 0 << QStringList { "files read: 3", "files with hits: 3", "line hits: 4" };
         QTest::newRow("current directory by default") << QStringList { "--count", "-c",
-            "ALPHA" } << 0 << QStringList { "files read: 3", "files with hits: 1", "line hits: 1" };
+            "ALPHA" } << 0 << QStringList { "files read: 4", "files with hits: 1", "line hits: 1" };
     }
 
     void printsEachHitAndExitsWithStatus()
@@ -82,6 +109,157 @@ private Q_SLOTS:
         } else {
             QCOMPARE(result.lines, lines);
         }
+    }
+
+    void operandsAreFilesOrFolders_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("a file, whatever the filter")
+            << QStringList { "--filter", "*.txt", "alpha", "src/a.h" } << 0
+            << QStringList { "src/a.h (1): int alpha;", "src/a.h (2): struct Alpha {};" } << "";
+        QTest::newRow("files and folders in order")
+            << QStringList { "-c", "alpha", "src/sub/b.cpp", "src/a.h" } << 0
+            << QStringList { "src/sub/b.cpp (1): alpha_beta();", "src/a.h (1): int alpha;" } << "";
+        QTest::newRow("a missing operand beside a good one")
+            << QStringList { "-c", "alpha", "missing.txt", "src/a.h" } << 2
+            << QStringList { "src/a.h (1): int alpha;" }
+            << "tarn-fif: missing.txt: No such file or directory\n";
+        QTest::newRow("messages silenced, status kept")
+            << QStringList { "-s", "-c", "alpha", "missing.txt", "src/a.h" } << 2
+            << QStringList { "src/a.h (1): int alpha;" } << "";
+        QTest::newRow("only missing operands") << QStringList { "alpha",
+            "nowhere" } << 2 << QStringList {} << "tarn-fif: nowhere: No such file or directory\n";
+        QTest::newRow("spaces and letters outside ASCII")
+            << QStringList { "alpha", "notes with sp\u00E4ces/\u00FCber alpha.md" } << 0
+            << QStringList { "notes with sp\u00E4ces/\u00FCber alpha.md (1): alpha here" } << "";
+        QTest::newRow("a folder with spaces")
+            << QStringList { "alpha", "notes with sp\u00E4ces" } << 0
+            << QStringList { "notes with sp\u00E4ces/\u00FCber alpha.md (1): alpha here" } << "";
+        QTest::newRow("files with matches, once each, in walk order")
+            << QStringList { "-l", "alpha", "src/a.h", "src/sub" } << 0
+            << QStringList { "src/a.h", "src/sub/b.cpp" } << "";
+        QTest::newRow("one scanning thread")
+            << QStringList { "-j", "1", "-c", "alpha", "src/a.h" } << 0
+            << QStringList { "src/a.h (1): int alpha;" } << "";
+        QTest::newRow("no thread") << QStringList { "-j", "0", "alpha" } << 2 << QStringList {}
+                                   << "tarn-fif: -j takes a number of threads, 1 or more\n";
+    }
+
+    void operandsAreFilesOrFolders()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, errors);
+        const Run result = run(arguments);
+        QCOMPARE(result.errors, errors);
+        QCOMPARE(result.lines, lines);
+        QCOMPARE(result.status, status);
+    }
+
+    void unreadableFilesAndFoldersAreReported()
+    {
+        const QString root = m_dir.path() + QStringLiteral("/locked");
+        FifTestTree::writeFile(root + QStringLiteral("/open.txt"), "alpha\n");
+        FifTestTree::writeFile(root + QStringLiteral("/closed.txt"), "alpha\n");
+        FifTestTree::writeFile(root + QStringLiteral("/closed-folder/inside.txt"), "alpha\n");
+        ::chmod(QFile::encodeName(root + QStringLiteral("/closed.txt")).constData(), 0);
+        ::chmod(QFile::encodeName(root + QStringLiteral("/closed-folder")).constData(), 0);
+        const Run result = run({ "alpha", "locked" }, {}, true);
+        const Run quiet = run({ "-s", "alpha", "locked" }, {}, true);
+        ::chmod(QFile::encodeName(root + QStringLiteral("/closed-folder")).constData(), 0755);
+        QCOMPARE(result.lines, QStringList { "locked/open.txt (1): alpha" });
+        QCOMPARE(result.status, 2);
+        QStringList errors = result.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        errors.sort();
+        QCOMPARE(errors,
+            QStringList({ "tarn-fif: locked/closed-folder: Permission denied",
+                "tarn-fif: locked/closed.txt: Permission denied" }));
+        QCOMPARE(quiet.lines, result.lines);
+        QCOMPARE(quiet.errors, QString());
+        QCOMPARE(quiet.status, 2);
+    }
+
+    void colourFollowsTheOptionAndNoColor_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("always") << QStringList { "--color=always" } << QStringList {} << true;
+        QTest::newRow("always against NO_COLOR")
+            << QStringList { "--color=always" } << QStringList { "NO_COLOR=1" } << true;
+        QTest::newRow("auto into a pipe")
+            << QStringList { "--color=auto" } << QStringList {} << false;
+        QTest::newRow("never") << QStringList { "--color=never" } << QStringList {} << false;
+        QTest::newRow("default, NO_COLOR")
+            << QStringList {} << QStringList { "NO_COLOR=1" } << false;
+    }
+
+    void colourFollowsTheOptionAndNoColor()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, coloured);
+        const Run result = run(options + QStringList { "-c", "alpha", "src/a.h" }, environment);
+        QCOMPARE(result.status, 0);
+        // grep's roles and default colours: file name, line number, separators, match.
+        const QByteArray expected = coloured
+            ? QByteArray("\33[35m\33[Ksrc/a.h\33[m\33[K\33[36m\33[K (\33[m\33[K\33[32m\33[K1"
+                         "\33[m\33[K\33[36m\33[K): \33[m\33[Kint \33[01;31m\33[Kalpha\33[m\33[K;\n")
+            : QByteArray("src/a.h (1): int alpha;\n");
+        QCOMPARE(result.output, expected);
+    }
+
+    void helpNamesTheProgram()
+    {
+        const Run result = run({ "--help" });
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.lines.value(0).startsWith(QStringLiteral("Usage: tarn-fif [options]")),
+            qPrintable(result.lines.value(0)));
+    }
+
+    void wholeWordsFollowTheEdgeRule_data()
+    {
+        QTest::addColumn<int>("matchType");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("withWord");
+        QTest::addColumn<int>("withoutWord");
+        for (const FifWordCases::Case &c : FifWordCases::cases())
+            QTest::addRow("%s", c.name) << c.matchType << QString::fromUtf8(c.what) << c.line
+                                        << c.withWord << c.withoutWord;
+    }
+
+    void wholeWordsFollowTheEdgeRule()
+    {
+        QFETCH(int, matchType);
+        QFETCH(QString, what);
+        QFETCH(QByteArray, line);
+        QFETCH(int, withWord);
+        QFETCH(int, withoutWord);
+        const QString file = QStringLiteral("words/") + QString::fromLatin1(QTest::currentDataTag())
+            + QStringLiteral(".txt");
+        FifTestTree::writeFile(m_dir.path() + QLatin1Char('/') + file, line + '\n');
+        QStringList options { "-c" };
+        if (matchType == Gui::Tarn::FifInput::RegularExpression)
+            options.append(QStringLiteral("--regex"));
+        const Run word = run(options + QStringList { "-w", "--", what, file });
+        const Run plain = run(options + QStringList { "--", what, file });
+        for (const auto &[result, expected] :
+            { std::pair(word, withWord), std::pair(plain, withoutWord) }) {
+            if (expected == FifWordCases::refused) {
+                QCOMPARE(result.status, 2);
+                QVERIFY(result.errors.startsWith(QStringLiteral("tarn-fif: invalid expression: ")));
+                continue;
+            }
+            QCOMPARE(result.status, expected == FifWordCases::noHit ? 1 : 0);
+            QCOMPARE(result.output.isEmpty(), expected == FifWordCases::noHit);
+        }
+        // The same expression is refused with the same words, with or without -w.
+        QCOMPARE(word.errors, plain.errors);
     }
 
     void refusesInvalidExpressionWithItsReason_data()

@@ -3,6 +3,7 @@
 
 #include <gui/tarn/GuiTarnGlobal.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QMetaType>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -44,11 +45,23 @@ public:
     QString getCanonicalFilePath() const;
     /** The main window whose manager owns the job; null when invalid or a link is missing. */
     MainWindow *getMainWindow() const;
+    /**
+     * The bytes to open the file by, a relative path resolved against the job's working
+     * directory: @c encodedFile where there is one, else the file encoded for the file
+     * system. Empty for an invalid hit.
+     */
+    QByteArray getEncodedFilePath() const;
 
     /** The job that found the hit; becomes null when the job is destroyed. */
     QPointer<FifJob> job;
     /** The path as the folder walk built it: relative when the folder was given relative. */
     QString file;
+    /**
+     * The path's own bytes, when @c file cannot give them back: a name that is not valid
+     * UTF-8 shows in @c file with replacement characters, and is opened by these bytes.
+     * Empty otherwise.
+     */
+    QByteArray encodedFile;
     /** 1-based line number; -1 in a default hit. */
     qint64 line = -1;
     qint64 position = -1;

@@ -51,14 +51,29 @@ public:
      * expression. */
     QString toString() const;
     /**
-     * The matcher: a Perl-compatible expression with Unicode properties (so that \\b
-     * and \\w know every script), case-insensitive unless @c caseSensitivity is 1.
-     * Literal text is escaped; in a wildcard only "*" and "?" are special; with
-     * @c matchWord the expression is wrapped in "\\b(" and ")\\b".
+     * The matcher as a toolkit expression, for callers that want to match text
+     * themselves: a Perl-compatible expression with Unicode properties (so that \\b and
+     * \\w know every script), case-insensitive unless @c caseSensitivity is 1. Literal
+     * text is escaped; in a wildcard only "*" and "?" are special. With @c matchWord the
+     * expression is wrapped in "\\b(" and ")\\b".
+     *
+     * The search engine does not use this wrapped form. It compiles the expression alone
+     * and checks the edges of each match instead: a whole-word match is one that no word
+     * character (a Unicode letter or digit, or "_") precedes or follows, every match
+     * length at a start counts, and nothing in the expression (a comment, an option, an
+     * unbalanced group) can reach into a wrapper. The two agree where the expression
+     * begins and ends with word characters; elsewhere "\\b" means "a word edge here",
+     * which for an edge such as "-" or "(" is the opposite of what a user asks for.
      */
     QRegularExpression getRegExp() const;
-    /** True when there is an expression and its matcher compiles. */
+    /**
+     * True when there is an expression and it compiles on its own (as the search runs it,
+     * whatever @c matchWord says).
+     */
     bool isValid() const;
+    /** Why the expression does not compile, as the search engine reports it; empty when it
+     * does. */
+    QString getErrorString() const;
     /** Overwrites the fields that @p settings holds a usable value for; a null store changes
      * nothing. */
     void setContents(const Settings *settings);
@@ -75,6 +90,11 @@ public:
     int matchType = Literal;
     bool includeSubFolders = true;
     bool matchWord = false;
+    /**
+     * The threads that scan files at once; 0 means one fewer than the processors (the
+     * walk keeps one), so that on one or two processors the walk scans as it goes.
+     */
+    int scanThreads = 0;
 };
 
 } // namespace Tarn

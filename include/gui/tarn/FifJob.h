@@ -86,6 +86,8 @@ Q_SIGNALS:
     void aboutToStart();
     /** A file is about to be searched. */
     void searching(const QString &file);
+    /** A file or folder could not be read and was skipped (see FifWorker::unreadable()). */
+    void unreadable(const QString &path, const QString &reason);
     /**
      * Kept for receivers written for toolkits whose threads announced termination.
      * Runs always end through finished(), also when stopped, so it is never emitted.

@@ -39,6 +39,8 @@ public:
     QString getFilterKeyPath() const;
     /** A bool. */
     QString getIncludeSubFolderKeyPath() const;
+    /** An int: the threads that scan files (FifInput::scanThreads); 0 or absent, the default. */
+    QString getScanThreadCountKeyPath() const;
 
     /** The most recent expression; empty when @p settings is null or holds none. */
     QString getWhatString(const Settings *settings) const;

@@ -23,16 +23,22 @@ class FifJob;
  * batches after that.
  *
  * The walk excludes symbolic links, "." and "..", and the kernel's pseudo file systems
- * (/proc, /sys, /dev and the like); it includes hidden entries. A file is text when
- * fewer than half of its first 400 characters are control characters other than white
- * space. Text is UTF-8, a line that is not valid UTF-8 is read as Latin-1, and a file
- * with a byte-order mark is read in the encoding it names (UTF-8, UTF-16LE, UTF-16BE).
+ * (/proc, /sys, /dev and the like); it includes hidden entries. Each folder and file is
+ * opened relative to its parent folder with the name's own bytes, so that paths longer
+ * than PATH_MAX and names that are not valid UTF-8 are searched like any other. A file
+ * is text when fewer than half of its first 400 characters are control characters other
+ * than white space. Text is UTF-8, a line that is not valid UTF-8 is read as Latin-1, and
+ * a file with a byte-order mark is read in the encoding it names (UTF-8, UTF-16LE,
+ * UTF-16BE).
  *
- * A plain FifWorker lists the folders and opens and sniffs the files on a helper thread,
- * a few files ahead of the scan, so that the file system's work overlaps the scanning;
- * files are still searched, and hits delivered, in walk order. Subclasses may replace the
- * two steps searchFile() and searchFolder(); a subclass's worker calls every step, in
- * order, on its own thread.
+ * The walk and every step of it run on the worker's thread: search() calls
+ * searchFolder() for each folder, which calls searchFile() for each text file and
+ * searchFolder() for each sub-folder, all as virtual calls that a subclass may replace.
+ * The scanning of the files runs on FifInput::scanThreads threads of its own (one fewer
+ * than the processors by default) while the walk goes on; everything the scans find is reported
+ * from the worker's thread in walk order, as if the files had been scanned one after the
+ * other: searching(), the job's counters, the hits, and unreadable() for what could not
+ * be read. After a stop, what was reported is a prefix of what a whole run reports.
  */
 class GUI_TARN_EXPORT FifWorker : public QObject
 {
@@ -48,6 +54,13 @@ public:
 
     /** Runs the whole search: every folder of the input's @c where, in order. */
     void search();
+    /**
+     * Runs a search of @p paths instead of the input's @c where, in order: a folder is
+     * searched as search() searches it, a file as it is (whatever the filter, and
+     * without the text sniff); what does not exist is reported through unreadable().
+     * For callers that name files, such as a command line.
+     */
+    void searchPaths(const QStringList &paths);
     /**
      * Whether @p entry is a readable regular file that looks like text. Never opens
      * anything but a regular file.
@@ -70,6 +83,11 @@ Q_SIGNALS:
     void searching(const QString &file);
     void found(const Gui::Tarn::FifHit &hit);
     void found(const Gui::Tarn::FifHitList &hits);
+    /**
+     * A file or folder of the walk that exists but could not be opened, listed or read to
+     * its end; @p reason is the system's description. The search skips it and goes on.
+     */
+    void unreadable(const QString &path, const QString &reason);
 
 private:
     std::unique_ptr<class FifWorkerImp> const d;
