@@ -16,13 +16,14 @@ namespace {
 const int maximumContainedExceptions = 5;
 const char supportAddress[] = "https://support.quarva.example/answers";
 
-Q_GLOBAL_STATIC(ApplicationProcessState, processState)
-
 } // namespace
 
 ApplicationProcessState *ApplicationProcessState::get()
 {
-    return processState();
+    // Made on first use, destroyed at exit. A function-local static rather than
+    // Q_GLOBAL_STATIC, whose fences ThreadSanitizer builds refuse.
+    static ApplicationProcessState state;
+    return &state;
 }
 
 ApplicationBaseImp::ApplicationBaseImp(ApplicationBase *app)
