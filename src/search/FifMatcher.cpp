@@ -554,12 +554,6 @@ public:
         return true;
     }
 
-    bool edgesAreNotWord(const char *line, qsizetype size, qsizetype start, qsizetype end) const
-    {
-        return !FifMatcher::isWordBefore(line, line + start)
-            && !FifMatcher::isWordAt(line + end, line + size);
-    }
-
     /*
      * Every match at @p start, longest first, into the DFA match data: their count, 0
      * for none, -1 when the DFA matcher cannot run the expression (back references,
