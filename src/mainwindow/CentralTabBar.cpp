@@ -103,20 +103,6 @@ void CentralTabBarImp::removeTabAt(int index)
         tabBar->hide();
 }
 
-void CentralTabBarImp::onObjectsAdded()
-{
-    const QSet<QObject *> objects = std::exchange(objectsToAdd, {});
-    for (QObject *object : objects) {
-        if (auto *subWindow = qobject_cast<QMdiSubWindow *>(object))
-            tabBar->addMdiSubWindow(subWindow);
-    }
-}
-
-void CentralTabBarImp::onMdiSubWindowAboutToClose(MdiSubWindow *msw)
-{
-    tabBar->removeMdiSubWindow(msw);
-}
-
 void CentralTabBarImp::onCurrentChanged(int index)
 {
     if (!mdiArea || mdiArea->subWindowList().isEmpty() || index < 0)

@@ -8,7 +8,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QSet>
 
 #include <memory>
 
@@ -16,8 +15,6 @@ class QMdiArea;
 
 namespace Gui {
 namespace Tarn {
-
-class MdiSubWindow;
 
 /** The private state of CentralTabBar. */
 class CentralTabBarImp : public QObject
@@ -42,7 +39,6 @@ public:
 
     CentralTabBar *const tabBar;
     QPointer<QMdiArea> mdiArea;
-    QSet<QObject *> objectsToAdd;
     QList<QPair<QPointer<QObject>, QByteArray>> objectSlotNames;
     std::unique_ptr<CentralTabBarStyle> style;
     CentralTabBar::ShowPolicy showPolicy = CentralTabBar::ShowWhenTabs;
@@ -61,8 +57,6 @@ public:
     mutable QHash<QString, QSize> tabSizes;
 
 public Q_SLOTS:
-    void onObjectsAdded();
-    void onMdiSubWindowAboutToClose(Gui::Tarn::MdiSubWindow *msw);
     void onCurrentChanged(int index);
     void processObjectSlotNames();
     void onTabMoved(int from, int to);

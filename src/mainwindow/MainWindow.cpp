@@ -6,8 +6,8 @@
 #include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/MainWindow.h>
 
+#include "MainWindowLookUp.h"
 #include "actions/StandardActionHeaders.inc"
-#include "app/NearestAncestor.h"
 
 namespace Gui {
 namespace Tarn {
@@ -76,17 +76,7 @@ MainWindow::~MainWindow()
 
 MainWindow *MainWindow::getInstance(const QWidget *widget)
 {
-    if (MainWindow *mainWindow = nearestAncestor<MainWindow>(widget))
-        return mainWindow;
-    if (auto *active = qobject_cast<MainWindow *>(QApplication::activeWindow()))
-        return active;
-    if (liveStandardWindows().isEmpty())
-        return nullptr;
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        if (auto *lastActive = qobject_cast<MainWindow *>(application->getLastActiveMainWindow()))
-            return lastActive;
-    }
-    return liveStandardWindows().first();
+    return findMainWindow(widget, liveStandardWindows());
 }
 
 MainWindow *MainWindow::getFirstInstance()

@@ -14,7 +14,7 @@
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
 
-#include "app/NearestAncestor.h"
+#include "MainWindowLookUp.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -199,17 +199,7 @@ MainWindowBase::~MainWindowBase()
 
 MainWindowBase *MainWindowBase::getInstance(const QWidget *widget)
 {
-    if (MainWindowBase *mainWindow = nearestAncestor<MainWindowBase>(widget))
-        return mainWindow;
-    if (auto *active = qobject_cast<MainWindowBase *>(QApplication::activeWindow()))
-        return active;
-    if (liveMainWindows().isEmpty())
-        return nullptr;
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        if (MainWindowBase *lastActive = application->getLastActiveMainWindow())
-            return lastActive;
-    }
-    return liveMainWindows().first();
+    return findMainWindow(widget, liveMainWindows());
 }
 
 QList<MainWindowBase *> MainWindowBase::getMainWindows()

@@ -1,0 +1,38 @@
+#ifndef GUI_TARN_MAINWINDOWLOOKUP_H
+#define GUI_TARN_MAINWINDOWLOOKUP_H
+
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/MainWindowBase.h>
+
+#include "app/NearestAncestor.h"
+
+#include <QtWidgets/QApplication>
+
+namespace Gui {
+namespace Tarn {
+
+/**
+ * The current main window of class T for @p widget, as every look-up finds it: the
+ * widget's own, else the active window, else the application's last active one,
+ * else the first of @p live (the live windows of class T in construction order).
+ */
+template<typename T>
+T *findMainWindow(const QWidget *widget, const QList<T *> &live)
+{
+    if (T *mainWindow = nearestAncestor<T>(widget))
+        return mainWindow;
+    if (auto *active = qobject_cast<T *>(QApplication::activeWindow()))
+        return active;
+    if (live.isEmpty())
+        return nullptr;
+    if (ApplicationBase *application = ApplicationBase::getInstance()) {
+        if (auto *lastActive = qobject_cast<T *>(application->getLastActiveMainWindow()))
+            return lastActive;
+    }
+    return live.first();
+}
+
+} // namespace Tarn
+} // namespace Gui
+
+#endif
