@@ -271,17 +271,20 @@ private Q_SLOTS:
             mediator->setHandler(&handler);
             manager.addToToolBar(&toolBar, mediator->objectName());
         };
+        // Two placed: the refresh still has the second to visit when the first one's
+        // handler grows the set.
         place(0);
+        place(1);
         handler.onUpdate = [&] {
             handler.onUpdate = nullptr;
-            for (int i = 1; i <= 200; ++i)
+            for (int i = 2; i <= 201; ++i)
                 place(i);
         };
         manager.updateToolBarActionMediators();
-        QCOMPARE(handler.updates, 1); // the new placements wait for the next pass
+        QCOMPARE(handler.updates, 2); // the new placements wait for the next pass
         manager.updateToolBarActionMediators();
-        QCOMPARE(handler.updates, 202);
-        QCOMPARE(toolBar.actions().size(), 201);
+        QCOMPARE(handler.updates, 204);
+        QCOMPARE(toolBar.actions().size(), 202);
     }
 
     void replacedMediatorIsDroppedFromContainers()
