@@ -1,4 +1,5 @@
 #include "FifMatcher_p.h"
+#include "StoredSearchValues_p.h"
 
 #include <gui/tarn/FifInput.h>
 #include <gui/tarn/FifSettings.h>
@@ -17,30 +18,6 @@ namespace {
 constexpr int storedRegularExpression = 0;
 constexpr int storedWildcard = 1;
 constexpr int storedLiteral = 2;
-
-// A stored boolean, or nothing for an absent key or a value that is not one.
-std::optional<bool> storedBool(const Settings *settings, const QString &key)
-{
-    const QVariant value = settings->getValue(key);
-    if (!value.isValid())
-        return std::nullopt;
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    const QString text = value.toString().trimmed().toLower();
-    if (text == QLatin1String("true") || text == QLatin1String("1"))
-        return true;
-    if (text == QLatin1String("false") || text == QLatin1String("0"))
-        return false;
-    return std::nullopt;
-}
-
-std::optional<int> storedInt(const Settings *settings, const QString &key)
-{
-    const QVariant value = settings->getValue(key);
-    bool ok = false;
-    const int number = value.toString().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
-}
 
 } // namespace
 

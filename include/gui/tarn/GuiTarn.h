@@ -68,6 +68,9 @@
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/FindBar.h>
+#include <gui/tarn/FindBarOptionsDialog.h>
+#include <gui/tarn/FindWidget.h>
 #include <gui/tarn/GraphicsController.h>
 #include <gui/tarn/GraphicsView.h>
 #include <gui/tarn/GuiTarnGlobal.h>
