@@ -1,5 +1,6 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
+#include "find/WindowFinderDock.h"
 
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
@@ -168,6 +169,8 @@ void DemoWindow::initializeMenuBar()
     fill(edit,
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
             "edit-select-all" });
+    // The text documents' find bar.
+    fill(edit, { "-", "edit-find", "edit-find-replace", "edit-find-next", "edit-find-previous" });
     QMenu *window = menuBar()->addMenu(tr("&Window"));
     window->setObjectName(QStringLiteral("WindowMenu"));
     fill(window,
@@ -240,4 +243,10 @@ void DemoWindow::openMainWindow()
     window->move(pos() + QPoint(40, 40));
     window->show();
     window->newTextDocument();
+}
+
+void DemoWindow::initializeDockWidgets()
+{
+    MainWindow::initializeDockWidgets();
+    addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
 }

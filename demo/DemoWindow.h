@@ -24,6 +24,7 @@ protected:
     void initializeMenuBar() override;
     void initializeStatusBar() override;
     void initializeToolBars() override;
+    void initializeDockWidgets() override;
 
 private:
     void openTextDocument();

@@ -1,4 +1,5 @@
 #include "TextDocument.h"
+#include "../find/FindableTextView.h"
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/DataCollector.h>
@@ -69,10 +70,11 @@ void TextModel::onSaveFileAsDataRequested(Gui::Tarn::DataCollector &dataCollecto
 TextSubWindow::TextSubWindow(QMdiArea *area, TextModel *model)
     : MdiSubWindow(area, model)
     , m_editor(new QPlainTextEdit(this))
+    , m_findable(new FindableTextView(m_editor, this))
 {
     m_editor->setDocument(model->document());
     m_editor->setObjectName(QStringLiteral("TextEditor"));
-    setWidget(m_editor);
+    setWidget(m_findable);
     model->addWidget(this);
     // The text's own undo state and selection decide the edit commands.
     connect(m_editor, &QPlainTextEdit::undoAvailable, this, &MdiSubWindow::requestActionUpdate);
@@ -119,6 +121,14 @@ void TextSubWindow::updateActions(bool isActive)
         QStringLiteral("file-save-as"), model, isActive, true, SLOT(onFileSaveAsAction()));
     actions->updateMediatorTarget(
         QStringLiteral("file-close"), this, isActive, true, SLOT(close()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-find"), m_findable, isActive, true, SLOT(showFind()));
+    actions->updateMediatorTarget(QStringLiteral("edit-find-replace"), m_findable, isActive, true,
+        SLOT(showFindReplace()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-find-next"), m_findable, isActive, true, SLOT(findNext()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-find-previous"), m_findable, isActive, true, SLOT(findPrevious()));
 }
 
 void TextSubWindow::saveExtraState(QDomDocument &document, QDomElement &element) const

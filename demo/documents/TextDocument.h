@@ -4,6 +4,7 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
 
+class FindableTextView;
 class QPlainTextEdit;
 class QTextDocument;
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     QPlainTextEdit *m_editor;
+    FindableTextView *m_findable;
 };
 
 #endif

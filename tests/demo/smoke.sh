@@ -4,7 +4,9 @@
 #     window is not blank; a second document is opened with Ctrl+N, and Ctrl+Q
 #     closes the window, which saves its layout;
 #  2. the next start brings both documents back, with their tabs;
-#  3. with -diagram, a mouse drag in the diagram window draws the red zoom box.
+#  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
+#  4. in the first start, Ctrl+F opens the find bar of the text document, and a
+#     search for an absent word turns the find field red.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -79,6 +81,33 @@ echo "window $window: $geometry, $colours colours"
 if [ "$colours" -lt 3 ]; then
     echo "FAIL: the screenshot is blank"; exit 1
 fi
+
+# The find bar: a phrase that is not in the text turns the find field light red.
+find_red_pixels() { # <window> <file>
+    import -window "$1" "$2"
+    convert "$2" -fill black +opaque '#FF5855' -fill white -opaque '#FF5855' \
+        -colorspace gray -format '%[fx:round(mean*w*h)]' info:
+}
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+f
+xdotool type --delay 30 "zqxabsentword"
+xdotool key --clearmodifiers Return
+for _ in $(seq 1 100); do
+    grep -q '^find=' "$work/first.log" && break
+    sleep 0.1
+done
+found="$(grep '^find=' "$work/first.log" | head -n 1 || true)"
+redfield=0
+for _ in $(seq 1 30); do
+    redfield="$(find_red_pixels "$window" "$work/find.png")"
+    [ "$redfield" -gt 200 ] && break
+done
+echo "find bar: '$found', $redfield light red pixels"
+if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
+    echo "FAIL: a search for an absent word did not turn the find field red"; cat "$work/first.log"; exit 1
+fi
+xdotool key --clearmodifiers Escape
+
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+n
 stop_demo first
