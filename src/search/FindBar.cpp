@@ -71,6 +71,7 @@ public:
     void showMessage(const QString &iconName, const QString &text);
     void updateFindButtons();
     void installLayout(FindBar::Mode newMode);
+    void checkModeActions();
     void saveHistoriesOnClose();
     int storedChoice(const char *key, int current, int first, int last, int fallback) const;
     QString name() const { return findCombo->currentText(); }
@@ -145,7 +146,7 @@ void FindBarImp::createWidgets()
     closeButton =
         toolButton(q, "find-bar-close-button", QString(), FindBar::tr("Close the find bar"),
             FindBar::tr("Press the \"Esc\" key to close the find bar"));
-    closeButton->setIcon(imageIcon(QStringLiteral("gui-tarn-fwclose")));
+    closeButton->setIcon(closeIcon(q));
     QObject::connect(closeButton, &QToolButton::clicked, q, &QWidget::close);
 
     modeButton =
@@ -287,6 +288,14 @@ void FindBarImp::updateFindButtons()
     previousButton->setEnabled(hasText);
 }
 
+void FindBarImp::checkModeActions()
+{
+    const QSignalBlocker findBlocker(findModeAction);
+    const QSignalBlocker replaceBlocker(replaceModeAction);
+    findModeAction->setChecked(mode != FindBar::ReplaceMode);
+    replaceModeAction->setChecked(mode == FindBar::ReplaceMode);
+}
+
 void FindBarImp::installLayout(FindBar::Mode newMode)
 {
     const bool leavingTwoLines = mode == FindBar::FindTwoLineMode;
@@ -298,13 +307,7 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         advancedSearchWanted = !advancedSearchButton->isHidden();
     }
     mode = newMode;
-
-    {
-        const QSignalBlocker findBlocker(findModeAction);
-        const QSignalBlocker replaceBlocker(replaceModeAction);
-        findModeAction->setChecked(newMode != FindBar::ReplaceMode);
-        replaceModeAction->setChecked(newMode == FindBar::ReplaceMode);
-    }
+    checkModeActions();
     const bool showReplace = newMode == FindBar::ReplaceMode;
     for (QWidget *widget : QList<QWidget *> { replaceLabel, replaceCombo, replaceNextButton,
              replacePreviousButton, replaceAllButton })
@@ -524,8 +527,11 @@ void FindBar::setMode(Mode mode, bool force)
         return;
     if (mode == ReplaceMode && !d->replaceFeature)
         mode = FindMode;
-    if (mode == d->mode && !force)
+    if (mode == d->mode && !force) {
+        // A menu click that changes nothing must not leave its action unchecked.
+        d->checkModeActions();
         return;
+    }
     d->installLayout(mode);
 }
 

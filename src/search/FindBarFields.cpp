@@ -8,6 +8,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 namespace Gui {
@@ -113,6 +114,13 @@ QIcon imageIcon(const QString &name)
 {
     const QPixmap pixmap = ImageManager::getInstance()->getOrLoadCachedPixmap(name);
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QIcon closeIcon(const QWidget *widget)
+{
+    // Without a picture the auto-raise close button would not be seen at all.
+    const QIcon icon = imageIcon(QStringLiteral("gui-tarn-fwclose"));
+    return icon.isNull() ? widget->style()->standardIcon(QStyle::SP_TitleBarCloseButton) : icon;
 }
 
 QPixmap blankPixmap(const QSize &size)

@@ -63,6 +63,9 @@ bool isPlainKey(const QKeyEvent *event, std::initializer_list<int> keys);
 /** The image manager's picture @p name as an icon. */
 QIcon imageIcon(const QString &name);
 
+/** The close picture, or the style's own when the installation has none. */
+QIcon closeIcon(const QWidget *widget);
+
 /** A fully transparent picture of @p size, for an empty message. */
 QPixmap blankPixmap(const QSize &size);
 

@@ -80,7 +80,7 @@ void FindWidgetImp::createWidgets()
 {
     closeButton =
         toolButton(q, "find-widget-close-button", QString(), FindWidget::tr("Close find bar"));
-    closeButton->setIcon(imageIcon(QStringLiteral("gui-tarn-fwclose")));
+    closeButton->setIcon(closeIcon(q));
     QObject::connect(closeButton, &QToolButton::clicked, q, &QWidget::close);
     // Escape belongs to the widget and its fields only: a window-wide shortcut would
     // take the key from every other field of the window.

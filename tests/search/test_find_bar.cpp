@@ -642,6 +642,10 @@ private Q_SLOTS:
         bar.setMode(FindBar::ReplaceMode);
         bar.setReplaceFeature(false);
         QCOMPARE(bar.getMode(), FindBar::FindMode);
+        // Unchecking "Find" without the replace feature stays in the find mode, checked.
+        find->trigger();
+        QCOMPARE(bar.getMode(), FindBar::FindMode);
+        QVERIFY(find->isChecked());
     }
 
     // Wildcards
