@@ -74,6 +74,7 @@
 #include <gui/tarn/HelpAboutAction.h>
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/HelpWhatsThisAction.h>
+#include <gui/tarn/IconEngine.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/InsertionPointAction.h>
 #include <gui/tarn/Keyboard.h>
