@@ -31,6 +31,16 @@ void reportWhenSettled(DemoWindow *window)
     });
 }
 
+/** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown (start-up
+ * benchmark). */
+void quitWhenShown(DemoWindow *window)
+{
+    if (!qEnvironmentVariableIsSet("TARN_DEMO_QUIT_WHEN_SHOWN"))
+        return;
+    QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window,
+        [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -47,6 +57,7 @@ int main(int argc, char **argv)
 
     DemoWindow window;
     reportWhenSettled(&window);
+    quitWhenShown(&window);
     window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)
