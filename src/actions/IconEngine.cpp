@@ -3,8 +3,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
-
-#include <cmath>
+#include <QtGui/QPixmapCache>
 
 namespace Gui {
 namespace Tarn {
@@ -64,8 +63,23 @@ QPixmap IconEngine::scaledPixmap(
         return exact;
     }
     // The toolkit's own rendering scales down (never up) from the full-size image
-    // to the device pixels and draws the disabled, active and selected looks.
-    return QIcon(source).pixmap(size, scale, mode, state);
+    // to the device pixels and draws the disabled, active and selected looks. Tool
+    // buttons repaint often, so each rendering is kept; the key names the source
+    // pixmap, so a replaced image never shows its old renderings.
+    const QString key = QStringLiteral("Gui::Tarn::IconEngine::%1:%2x%3:%4:%5:%6")
+                            .arg(source.cacheKey())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(int(mode))
+                            .arg(int(state))
+                            .arg(scale);
+    QPixmap rendered;
+    if (QPixmapCache::find(key, &rendered))
+        return rendered;
+    rendered = QIcon(source).pixmap(size, scale, mode, state);
+    if (!rendered.isNull())
+        QPixmapCache::insert(key, rendered);
+    return rendered;
 }
 
 void IconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

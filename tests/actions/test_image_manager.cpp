@@ -108,7 +108,9 @@ private Q_SLOTS:
         images()->addImage(name, solidImage(Qt::red));
         const QIcon icon = images()->getIcon(name);
         QCOMPARE(pixelOf(images()->getOrLoadCachedPixmap(name), 4, 4), QColor(Qt::red).rgba());
+        QCOMPARE(pixelOf(icon.pixmap(8, 8), 4, 4), QColor(Qt::red).rgba());
         images()->addImage(name, solidImage(Qt::blue));
+        QCOMPARE(pixelOf(icon.pixmap(8, 8), 4, 4), QColor(Qt::blue).rgba());
         QCOMPARE(images()->getImage(name).pixel(4, 4), QColor(Qt::blue).rgba());
         QCOMPARE(pixelOf(images()->getOrLoadCachedPixmap(name), 4, 4), QColor(Qt::blue).rgba());
         QCOMPARE(paintedIcon(icon, QSize(16, 16)).pixel(4, 4), QColor(Qt::blue).rgba());
