@@ -21,6 +21,11 @@ struct StandardActionData
     const char *statusTip;
     /** The help manager slot that triggered() runs, by signature ("showHomePage()"). */
     const char *helpSlot;
+    /**
+     * What a web-help command opens when the help manager has no slot for it: a web
+     * address, "doc:<file>" of the installed documentation or "program:<name>".
+     */
+    const char *helpTarget;
 };
 
 extern const StandardActionData standardActionTable[];
