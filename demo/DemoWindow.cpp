@@ -160,7 +160,9 @@ void DemoWindow::initializeMenuBar()
 {
     MainWindow::initializeMenuBar();
     Gui::Tarn::ActionManager *actions = getActionManager();
-    auto addMenu = [this](QMenu *menu) {
+    // The library's standard menus, titled from the demo's own catalogue.
+    auto addMenu = [this](QMenu *menu, const QString &title) {
+        menu->setTitle(title);
         menuBar()->addMenu(menu);
         return menu;
     };
@@ -168,22 +170,22 @@ void DemoWindow::initializeMenuBar()
         for (const QString &name : names)
             actions->addToMenu(menu, name);
     };
-    QMenu *file = addMenu(new Gui::Tarn::FileMenu(this));
+    QMenu *file = addMenu(new Gui::Tarn::FileMenu(this), tr("&File"));
     fill(file,
         { "demo-new-text", "demo-open-text", "file-save", "file-save-as", "file-close", "-",
             "demo-new-main-window", "-", "demo-close-window" });
-    QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this));
+    QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this), tr("&Edit"));
     fill(edit,
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
             "edit-select-all" });
-    QMenu *window = addMenu(new Gui::Tarn::WindowMenu(this));
+    QMenu *window = addMenu(new Gui::Tarn::WindowMenu(this), tr("&Window"));
     fill(window,
         { "window-cascade", "window-tile", "window-tile-horizontally", "window-tile-vertically",
             "-", "window-next", "window-previous", "-", "window-close-all", "-",
             "demo-new-main-window" });
-    QMenu *tools = addMenu(new Gui::Tarn::ToolsMenu(this));
+    QMenu *tools = addMenu(new Gui::Tarn::ToolsMenu(this), tr("&Tools"));
     fill(tools, { "demo-load-delayed-plugins", "demo-diagram" });
-    QMenu *help = addMenu(new Gui::Tarn::HelpMenu(this));
+    QMenu *help = addMenu(new Gui::Tarn::HelpMenu(this), tr("&Help"));
     fill(help, { "demo-about" });
     StandardCommands::addToMenus(this);
 }

@@ -4,6 +4,7 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/PluginManager.h>
 
 #include <QtCore/QTimer>
 
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     application.emitShowCommandLineOptions();
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
 
+    // The sample plug-in loads while the first window is built, under the splash screen.
+    Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     DemoWindow window;
     reportWhenSettled(&window);
     quitWhenShown(&window);

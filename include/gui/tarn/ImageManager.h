@@ -92,12 +92,13 @@ public:
     /** A 32 x 32 swatch of @p color in a transparent frame; empty for an invalid colour. */
     QIcon getColorIcon(const QColor &color);
 
-    /** Loads `images/<name>` with the extension png, xpm or bmp from the data tree. */
+    /** Loads the image file named after @p name from the data tree's images folder (png, xpm or
+     * bmp). */
     static QImage loadQuarvaImage(const QString &name);
 
     /**
-     * Loads `<directory>/<name>.<extension>` from the data tree, trying the
-     * extensions of the null-terminated list @p extensions in order.
+     * Loads the file named after @p name from @p directory of the data tree, trying
+     * the extensions of the null-terminated list @p extensions in order.
      */
     static QImage loadQuarvaImage(
         const QString &name, const char *directory, const char *const *extensions);
