@@ -24,7 +24,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     doxygen qt6-documentation-tools
     dpkg-dev file lintian
-    fonts-dejavu-core
+    fonts-dejavu-core adwaita-icon-theme
     xvfb xauth xdotool imagemagick x11-utils
 )
 

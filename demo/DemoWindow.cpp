@@ -1,17 +1,23 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
 #include "find/WindowFinderDock.h"
+#include "standard/StandardCommands.h"
 
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/EditMenu.h>
+#include <gui/tarn/FileMenu.h>
+#include <gui/tarn/HelpMenu.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MetaObject.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
 #include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/ToolsMenu.h>
+#include <gui/tarn/WindowMenu.h>
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenuBar>
@@ -155,34 +161,36 @@ void DemoWindow::initializeMenuBar()
 {
     MainWindow::initializeMenuBar();
     Gui::Tarn::ActionManager *actions = getActionManager();
+    // The library's standard menus, titled from the demo's own catalogue.
+    auto addMenu = [this](QMenu *menu, const QString &title) {
+        menu->setTitle(title);
+        menuBar()->addMenu(menu);
+        return menu;
+    };
     auto fill = [actions](QMenu *menu, const QStringList &names) {
         for (const QString &name : names)
             actions->addToMenu(menu, name);
     };
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
+    QMenu *file = addMenu(new Gui::Tarn::FileMenu(this), tr("&File"));
     fill(file,
         { "demo-new-text", "demo-open-text", "file-save", "file-save-as", "file-close", "-",
             "demo-new-main-window", "-", "demo-close-window" });
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
+    QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this), tr("&Edit"));
     fill(edit,
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
             "edit-select-all" });
     // The text documents' find bar.
     fill(edit, { "-", "edit-find", "edit-find-replace", "edit-find-next", "edit-find-previous" });
-    QMenu *window = menuBar()->addMenu(tr("&Window"));
-    window->setObjectName(QStringLiteral("WindowMenu"));
+    QMenu *window = addMenu(new Gui::Tarn::WindowMenu(this), tr("&Window"));
     fill(window,
         { "window-cascade", "window-tile", "window-tile-horizontally", "window-tile-vertically",
             "-", "window-next", "window-previous", "-", "window-close-all", "-",
             "demo-new-main-window" });
-    QMenu *tools = menuBar()->addMenu(tr("&Tools"));
-    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    QMenu *tools = addMenu(new Gui::Tarn::ToolsMenu(this), tr("&Tools"));
     fill(tools, { "demo-load-delayed-plugins", "demo-diagram" });
-    QMenu *help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("HelpMenu"));
+    QMenu *help = addMenu(new Gui::Tarn::HelpMenu(this), tr("&Help"));
     fill(help, { "demo-about" });
+    StandardCommands::addToMenus(this);
 }
 
 void DemoWindow::initializeStatusBar()
@@ -205,6 +213,7 @@ void DemoWindow::initializeToolBars()
     for (const char *name : { "demo-new-text", "file-save", "-", "edit-cut", "edit-copy",
              "edit-paste", "-", "window-cascade", "window-tile" })
         actions->addToToolBar(toolBar, QLatin1String(name));
+    StandardCommands::addToolBars(this);
 }
 
 Gui::Tarn::MdiSubWindow *DemoWindow::newTextDocument()

@@ -4,6 +4,7 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/PluginManager.h>
 
 #include <QtCore/QTimer>
 
@@ -31,6 +32,16 @@ void reportWhenSettled(DemoWindow *window)
     });
 }
 
+/** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown (start-up
+ * benchmark). */
+void quitWhenShown(DemoWindow *window)
+{
+    if (!qEnvironmentVariableIsSet("TARN_DEMO_QUIT_WHEN_SHOWN"))
+        return;
+    QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window,
+        [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -45,8 +56,11 @@ int main(int argc, char **argv)
     application.emitShowCommandLineOptions();
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
 
+    // The sample plug-in loads while the first window is built, under the splash screen.
+    Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     DemoWindow window;
     reportWhenSettled(&window);
+    quitWhenShown(&window);
     window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)

@@ -6,17 +6,26 @@ class QAction;
 namespace Gui {
 namespace Tarn {
 
+enum class StandardActionKind { Plain, Customized, Help, Own };
+
 /** One row of the standard command catalogue; texts untranslated. */
 struct StandardActionData
 {
     const char *className;
-    bool customized;
+    StandardActionKind kind;
     const char *name;
     const char *context;
     const char *text;
     const char *toolTip;
     const char *shortcut;
     const char *statusTip;
+    /** The help manager slot that triggered() runs, by signature ("showHomePage()"). */
+    const char *helpSlot;
+    /**
+     * What a web-help command opens when the help manager has no slot for it: a web
+     * address, "doc:<file>" of the installed documentation or "program:<name>".
+     */
+    const char *helpTarget;
 };
 
 extern const StandardActionData standardActionTable[];
@@ -28,9 +37,12 @@ const StandardActionData *findStandardAction(const char *className);
 /**
  * Gives @p action the name, texts, shortcut and status tip of the row of
  * @p className. Texts are translated once per class, when its first instance is
- * made.
+ * made. The icon is the image manager's icon "gui-tarn-<name>", drawn when first shown.
  */
 void setUpStandardAction(QAction *action, const char *className);
+
+/** Connects @p action's triggered() to the help manager's slot of the row, when it has one. */
+void connectToHelpManager(QAction *action, const char *className);
 
 } // namespace Tarn
 } // namespace Gui

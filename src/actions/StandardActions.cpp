@@ -1,12 +1,30 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/HelpManager.h>
+#include <gui/tarn/HighlightColorMenu.h>
+#include <gui/tarn/ImageManager.h>
+#include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/port/Port_Env.h>
+#if __has_include(<gui/tarn/SelectWindowDialog.h>)
+#include <gui/tarn/SelectWindowDialog.h>
+#endif
 
 #include "StandardActionHeaders.inc"
 #include "StandardActionTable.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QKeySequence>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMdiArea>
+
+#include <memory>
 
 #include <cstring>
 
@@ -44,6 +62,45 @@ const TranslatedTexts &textsOf(const StandardActionData &row)
     return cache.insert(&row, texts).value();
 }
 
+const QLatin1String iconPrefix("gui-tarn-");
+
+// A web-help command's page: a web address, "doc:" and an installed documentation
+// file, or "program:" and a program to start.
+void openHelpTarget(const QString &target)
+{
+    const QLatin1String document("doc:");
+    const QLatin1String program("program:");
+    if (target.startsWith(document)) {
+        const QString file = Port_Env::GetDocFileName(target.mid(document.size()));
+        if (!file.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+            ModalDriver::ask(QMessageBox::Warning, QApplication::activeWindow(),
+                ApplicationBase::getApplicationName(),
+                QCoreApplication::translate("QAction", "Could not find the PDF viewer"));
+        }
+    } else if (target.startsWith(program)) {
+        if (!QProcess::startDetached(target.mid(program.size()), {})) {
+            ModalDriver::ask(QMessageBox::Warning, QApplication::activeWindow(),
+                ApplicationBase::getApplicationName(),
+                QCoreApplication::translate(
+                    "QAction", "Please try running %1 from a command line.\n")
+                    .arg(target.mid(program.size())));
+        }
+    } else {
+        QDesktopServices::openUrl(QUrl(target));
+    }
+}
+
+void showWindowSelection(QMdiArea *area)
+{
+#if __has_include(<gui/tarn/SelectWindowDialog.h>)
+    SelectWindowDialog dialog(nullptr, nullptr);
+    if (dialog.initializeContents(area) > 0)
+        ModalDriver::exec(&dialog);
+#else
+    Q_UNUSED(area)
+#endif
+}
+
 } // namespace
 
 const StandardActionData *findStandardAction(const char *className)
@@ -67,33 +124,70 @@ void setUpStandardAction(QAction *action, const char *className)
     action->setToolTip(texts.toolTip);
     action->setShortcut(texts.shortcut);
     action->setStatusTip(texts.statusTip);
+    action->setIcon(ImageManager::getInstance()->getIcon(iconPrefix + QLatin1String(row->name)));
 }
 
-#define TARN_STANDARD_ACTION_CLASS_Plain(ClassName)
-#define TARN_STANDARD_ACTION_CLASS_Customized(ClassName) customize();
-#define TARN_STANDARD_ACTION_CLASS(ClassName, kind)                                                \
-    ClassName::ClassName(QObject *parent)                                                          \
-        : QAction(parent)                                                                          \
+void connectToHelpManager(QAction *action, const char *className)
+{
+    const StandardActionData *row = findStandardAction(className);
+    if (!row || !row->helpSlot || !QCoreApplication::instance())
+        return;
+    HelpManager *help = HelpManager::getInstance();
+    // The slots are called by their signature, as for every help command. Until the
+    // help manager offers a web-help command's slot, the command opens its page
+    // itself.
+    if (help && help->metaObject()->indexOfSlot(row->helpSlot) >= 0) {
+        QObject::connect(action, SIGNAL(triggered()), help,
+            QByteArray(QByteArrayLiteral("1") + row->helpSlot).constData());
+    } else if (row->helpTarget) {
+        const QString target = QString::fromLatin1(row->helpTarget);
+        QObject::connect(action, &QAction::triggered, action, [target] { openHelpTarget(target); });
+    }
+}
+
+// The constructor's last step, and the definitions a kind adds.
+#define TARN_STANDARD_ACTION_LAST_STEP_Plain
+#define TARN_STANDARD_ACTION_LAST_STEP_Customized customize();
+#define TARN_STANDARD_ACTION_LAST_STEP_Help customize();
+#define TARN_STANDARD_ACTION_EXTRA_Plain(ClassName)
+#define TARN_STANDARD_ACTION_EXTRA_Customized(ClassName)
+#define TARN_STANDARD_ACTION_EXTRA_Help(ClassName)                                                 \
+    void ClassName::customize()                                                                    \
     {                                                                                              \
-        setUpStandardAction(this, #ClassName);                                                     \
-        TARN_STANDARD_ACTION_CLASS_##kind(ClassName)                                               \
-    }                                                                                              \
-    ClassName::~ClassName() = default;                                                             \
+        connectToHelpManager(this, #ClassName);                                                    \
+    }
+#define TARN_STANDARD_ACTION_NAME(ClassName)                                                       \
     QString ClassName::Name()                                                                      \
     {                                                                                              \
         static const QString name = QLatin1String(findStandardAction(#ClassName)->name);           \
         return name;                                                                               \
     }
+#define TARN_STANDARD_ACTION_CLASS(ClassName, kind)                                                \
+    ClassName::ClassName(QObject *parent)                                                          \
+        : QAction(parent)                                                                          \
+    {                                                                                              \
+        setUpStandardAction(this, #ClassName);                                                     \
+        TARN_STANDARD_ACTION_LAST_STEP_##kind                                                      \
+    }                                                                                              \
+    ClassName::~ClassName() = default;                                                             \
+    TARN_STANDARD_ACTION_NAME(ClassName)                                                           \
+    TARN_STANDARD_ACTION_EXTRA_##kind(ClassName)
+#define TARN_STANDARD_ACTION_OWN(ClassName) TARN_STANDARD_ACTION_NAME(ClassName)
 
 #include "StandardActionClasses.inc"
-
 #undef TARN_STANDARD_ACTION_CLASS
+#undef TARN_STANDARD_ACTION_OWN
 
 // Class-specific set-up.
 
 void ViewZoomToBoxAction::customize()
 {
     setCheckable(true);
+}
+
+void EditAdvancedSearchAction::customize()
+{
+    setIcon(ImageManager::getInstance()->getIcon(QStringLiteral("gui-tarn-fwadvancedsearch")));
 }
 
 void HelpAboutAction::customize()
@@ -120,6 +214,94 @@ void StopFifJobAction::customize()
 void InsertionPointAction::customize()
 {
     setVisible(false);
+}
+
+// The highlight command and its colour menu.
+
+class ViewHighlightActionImp
+{
+public:
+    QColor color;
+    // Owned here rather than by a window: the action may outlive any window that
+    // was current when it was made, and may be made with no window at all.
+    std::unique_ptr<HighlightColorMenu> menu;
+};
+
+ViewHighlightAction::ViewHighlightAction(QObject *parent)
+    : QAction(parent)
+    , d(new ViewHighlightActionImp)
+{
+    setUpStandardAction(this, "ViewHighlightAction");
+    customize();
+}
+
+ViewHighlightAction::~ViewHighlightAction()
+{
+    delete d;
+}
+
+void ViewHighlightAction::customize()
+{
+    setColor(QColor(Qt::yellow));
+    // The drop-down menu is a widget: a program without widgets gets the command alone.
+    if (d->menu || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    d->menu = std::make_unique<HighlightColorMenu>(nullptr);
+    connect(d->menu.get(), &HighlightColorMenu::colorSelected, this,
+        &ViewHighlightAction::onColorSelected);
+    setMenu(d->menu.get());
+}
+
+QColor ViewHighlightAction::getColor() const
+{
+    return d->color;
+}
+
+QColor ViewHighlightAction::getColor(ActionManager *manager)
+{
+    if (!manager)
+        return QColor();
+    QAction *action = manager->getAction(Name());
+    if (!action) {
+        if (ActionMediator *mediator = manager->getMediator(Name()))
+            action = mediator->getAction();
+    }
+    const auto *highlight = qobject_cast<ViewHighlightAction *>(action);
+    return highlight ? highlight->getColor() : QColor();
+}
+
+void ViewHighlightAction::setColor(const QColor &color)
+{
+    if (color == d->color)
+        return;
+    d->color = color;
+    setIcon(ImageManager::getInstance()->getColorIcon(color));
+    Q_EMIT colorChanged(color);
+}
+
+void ViewHighlightAction::onColorSelected(const QColor &color)
+{
+    setColor(color);
+    Q_EMIT triggered(false);
+}
+
+// The last entry of a window list menu.
+
+WindowMoreWindowsAction::WindowMoreWindowsAction(QObject *parent)
+    : QAction(parent)
+{
+    setUpStandardAction(this, "WindowMoreWindowsAction");
+    connect(this, &QAction::triggered, this, &WindowMoreWindowsAction::onTriggered);
+}
+
+WindowMoreWindowsAction::~WindowMoreWindowsAction() = default;
+
+void WindowMoreWindowsAction::onTriggered()
+{
+    CentralMdiArea *area = CentralMdiArea::getInstance(nullptr);
+    if (!area || area->subWindowList().isEmpty())
+        return;
+    showWindowSelection(area);
 }
 
 } // namespace Tarn

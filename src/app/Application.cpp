@@ -1,4 +1,7 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
+#include <gui/tarn/GuiTarn.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 
@@ -6,6 +9,22 @@
 
 namespace Gui {
 namespace Tarn {
+
+namespace {
+
+template<class Action>
+void addPlainAction(ActionManager *actions)
+{
+    actions->addAction(new Action(nullptr));
+}
+
+template<class Action>
+void addMediatedAction(ActionManager *actions, QObject *owner)
+{
+    actions->addMediator(new ActionMediator(owner, new Action(nullptr)));
+}
+
+} // namespace
 
 Application::Application(int &argc, char **argv)
     : ApplicationBase(argc, argv)
@@ -51,6 +70,39 @@ void Application::emitMdiSubWindowDocked(QMdiSubWindow *source, MainWindow *targ
 void Application::createActions()
 {
     ApplicationBase::createActions();
+    ActionManager *actions = getActionManager();
+
+    // Always enabled: registered bare, without a mediator.
+    addPlainAction<InsertionPointAction>(actions);
+    addPlainAction<HelpTopicsAction>(actions);
+    addPlainAction<HelpOnlineDocumentationAction>(actions);
+    addPlainAction<HelpSearchDocumentationAction>(actions);
+    addPlainAction<HelpHomePageAction>(actions);
+    addPlainAction<HelpProductPageAction>(actions);
+    addPlainAction<HelpReleaseNotesAction>(actions);
+    addPlainAction<HelpKnowledgeBaseAction>(actions);
+    addPlainAction<HelpSupportAction>(actions);
+    addPlainAction<HelpSupportRequestAction>(actions);
+    addPlainAction<HelpTutorialsAction>(actions);
+    addPlainAction<HelpTrainingAction>(actions);
+    addPlainAction<HelpForumAction>(actions);
+    addPlainAction<HelpDownloadsAction>(actions);
+    addPlainAction<HelpLicensingAction>(actions);
+    addPlainAction<HelpContactAction>(actions);
+    addPlainAction<HelpGettingStartedAction>(actions);
+    addPlainAction<HelpAboutAction>(actions);
+    addPlainAction<HelpSystemInformationAction>(actions);
+
+    // Bound to the application's handlers in connectActions().
+    addMediatedAction<FileNewAction>(actions, this);
+    addMediatedAction<FileOpenAction>(actions, this);
+    addMediatedAction<FileSaveAllAction>(actions, this);
+    addMediatedAction<FileExitAction>(actions, this);
+    addMediatedAction<FileQuitAction>(actions, this);
+    addMediatedAction<EditPreferencesAction>(actions, this);
+    addMediatedAction<EditAdvancedSearchAction>(actions, this);
+    addMediatedAction<ViewToolBarLargeIconsAction>(actions, this);
+    addMediatedAction<HelpWhatsThisAction>(actions, this);
 }
 
 void Application::connectActions()

@@ -4,6 +4,7 @@
 #     window is not blank; a second document is opened with Ctrl+N, and Ctrl+Q
 #     closes the window, which saves its layout;
 #  2. the next start brings both documents back, with their tabs;
+#     The View menu opens with Alt+V, and a screenshot shows it (not blank);
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
 #     search for an absent word turns the find field red.
@@ -11,7 +12,7 @@
 set -euo pipefail
 
 demo="$1"
-for tool in xvfb-run xdotool import identify convert; do
+for tool in xvfb-run xdotool import identify convert compare; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -108,6 +109,24 @@ if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
 fi
 xdotool key --clearmodifiers Escape
 
+# The standard View menu drops down over the window: the screen changes where it opens.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+import -window root "$work/before-menu.png"
+xdotool key --clearmodifiers alt+v
+changed=0
+for _ in $(seq 1 50); do
+    import -window root "$work/menu.png"
+    changed="$(compare -metric AE "$work/before-menu.png" "$work/menu.png" null: 2>&1 || true)"
+    changed="${changed%% *}"
+    [ "${changed%.*}" -gt 5000 ] 2>/dev/null && break
+    sleep 0.1
+done
+menu_colours="$(identify -format '%k' "$work/menu.png")"
+echo "View menu: $changed pixels changed, $menu_colours colours"
+if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
+    echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
+fi
+xdotool key --clearmodifiers Escape
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+n
 stop_demo first

@@ -21,6 +21,8 @@ public:
 
     /** The action name, "edit-advanced-search", under which the command is registered. */
     static QString Name();
+    /** The class-specific set-up; the constructor calls it last. */
+    void customize();
 };
 
 } // namespace Tarn
