@@ -179,8 +179,6 @@ void DemoWindow::initializeMenuBar()
     fill(edit,
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
             "edit-select-all" });
-    // The text documents' find bar.
-    fill(edit, { "-", "edit-find", "edit-find-replace", "edit-find-next", "edit-find-previous" });
     QMenu *window = addMenu(new Gui::Tarn::WindowMenu(this), tr("&Window"));
     fill(window,
         { "window-cascade", "window-tile", "window-tile-horizontally", "window-tile-vertically",
