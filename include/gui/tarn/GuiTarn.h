@@ -9,6 +9,7 @@
 #include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CDialog.h>
 #include <gui/tarn/CMdiSubWindow.h>
 #include <gui/tarn/CModel.h>
 #include <gui/tarn/CObject.h>
@@ -24,6 +25,7 @@
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/Debug.h>
 #include <gui/tarn/DelayedActivator.h>
+#include <gui/tarn/Dialog.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/EditAdvancedSearchAction.h>
