@@ -522,7 +522,8 @@ private Q_SLOTS:
         {
             using CDialog::getGeometryKey;
         };
-        QCOMPARE(OpenCDialog().getGeometryKey(), QStringLiteral("Settings/Gui::Tarn::CDialogGeometry"));
+        QCOMPARE(
+            OpenCDialog().getGeometryKey(), QStringLiteral("Settings/Gui::Tarn::CDialogGeometry"));
     }
 
     void messageBoxesUseTheApplicationName_data()

@@ -93,10 +93,13 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/NameGenerator.h>
+#include <gui/tarn/NewDialog.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
+#include <gui/tarn/SaveModifiedFilesDialog.h>
 #include <gui/tarn/ScrollController.h>
 #include <gui/tarn/SelectController.h>
 #include <gui/tarn/Settings.h>
