@@ -28,6 +28,7 @@
 #include <gui/tarn/Dialog.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/DockWidgetManager.h>
+#include <gui/tarn/DontShowMeAgainDialog.h>
 #include <gui/tarn/EditAdvancedSearchAction.h>
 #include <gui/tarn/EditCopyAction.h>
 #include <gui/tarn/EditCutAction.h>
@@ -95,14 +96,18 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/NewDialog.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
+#include <gui/tarn/SaveFileNameWithoutSpace.h>
 #include <gui/tarn/SaveModifiedFilesDialog.h>
 #include <gui/tarn/ScrollController.h>
 #include <gui/tarn/SelectController.h>
+#include <gui/tarn/SelectWindowDialog.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/ShowChoice.h>
 #include <gui/tarn/ShowNextFifHitAction.h>
 #include <gui/tarn/ShowPreviousFifHitAction.h>
 #include <gui/tarn/SplashScreen.h>

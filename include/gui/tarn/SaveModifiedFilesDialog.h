@@ -21,34 +21,30 @@ namespace Tarn {
  *     if (dialog.isChecked(i)) save(i);
  * @endcode
  */
-class GUI_TARN_EXPORT SaveModifiedFilesDialog : public QueryListDialog {
-  Q_OBJECT
+class GUI_TARN_EXPORT SaveModifiedFilesDialog : public QueryListDialog
+{
+    Q_OBJECT
 
 public:
-  explicit SaveModifiedFilesDialog(QWidget *parent = nullptr,
-                                   Settings *settings = nullptr,
-                                   const char *name = nullptr,
-                                   bool modal = false,
-                                   Qt::WindowFlags flags = {});
-  ~SaveModifiedFilesDialog() override;
+    explicit SaveModifiedFilesDialog(QWidget *parent = nullptr, Settings *settings = nullptr,
+        const char *name = nullptr, bool modal = false, Qt::WindowFlags flags = {});
+    ~SaveModifiedFilesDialog() override;
 
-  /** Whether entry @p index is ticked; false when there is no such entry. */
-  bool isChecked(int index) const;
-  /** The texts of the ticked entries, in row order. */
-  QStringList getCheckedTexts() const;
+    /** Whether entry @p index is ticked; false when there is no such entry. */
+    bool isChecked(int index) const;
+    /** The texts of the ticked entries, in row order. */
+    QStringList getCheckedTexts() const;
 
 protected Q_SLOTS:
-  void checkAll();
-  void uncheckAll();
+    void checkAll();
+    void uncheckAll();
 
 protected:
-  /** A tickable entry, unticked when @p flag is set. */
-  QListWidgetItem *createListWidgetItem(const QString &text, void *data,
-                                        bool flag, QListWidget *list,
-                                        QListWidgetItem *after) override;
-  QListWidgetItem *createListWidgetItem(const QString &text, void *data,
-                                        QListWidget *list,
-                                        QListWidgetItem *after) override;
+    /** A tickable entry, unticked when @p flag is set. */
+    QListWidgetItem *createListWidgetItem(const QString &text, void *data, bool flag,
+        QListWidget *list, QListWidgetItem *after) override;
+    QListWidgetItem *createListWidgetItem(
+        const QString &text, void *data, QListWidget *list, QListWidgetItem *after) override;
 };
 
 } // namespace Tarn
