@@ -2,60 +2,152 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/Version.h>
 
-#include <QtWidgets/QDialogButtonBox>
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 
 namespace Gui {
 namespace Tarn {
 
 namespace {
 
-const char copyrightNotice[] = "Copyright (c) Quarva. All rights reserved.";
+const int iconSize = 48;
 
 } // namespace
 
-class AboutDialogImp
+/** The form of the box and the icon it shows. */
+class AboutDialogImp : public QWidget
 {
 public:
+    explicit AboutDialogImp(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("AboutDialogUi"));
+        resize(326, 249);
+        auto *column = new QVBoxLayout(this);
+        column->setSpacing(6);
+        column->setContentsMargins(11, 11, 11, 11);
+
+        auto *grid = new QGridLayout;
+        grid->setSpacing(6);
+        iconLabel = new QLabel(this);
+        iconLabel->setObjectName(QStringLiteral("pixmapLabel"));
+        iconLabel->setMaximumSize(iconSize, iconSize);
+        iconLabel->setAlignment(Qt::AlignTop);
+        grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
+        textLabel = new QLabel(this);
+        textLabel->setObjectName(QStringLiteral("textLabel"));
+        textLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(textLabel, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
+        grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+        column->addLayout(grid);
+
+        extendedTextLabel = new QLabel(this);
+        extendedTextLabel->setObjectName(QStringLiteral("extendedTextLabel"));
+        extendedTextLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        extendedTextLabel->hide();
+        column->addWidget(extendedTextLabel);
+
+        column->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+        auto *buttonRow = new QHBoxLayout;
+        buttonRow->setSpacing(6);
+        okButton = new QPushButton(AboutDialog::tr("OK"), this);
+        okButton->setObjectName(QStringLiteral("okButton"));
+        okButton->setDefault(true);
+        middleButton = new QPushButton(AboutDialog::tr("Middle"), this);
+        middleButton->setObjectName(QStringLiteral("middleButton"));
+        middleButton->hide();
+        helpButton = new QPushButton(AboutDialog::tr("&Help"), this);
+        helpButton->setObjectName(QStringLiteral("helpButton"));
+        helpButton->setShortcut(QKeySequence(AboutDialog::tr("Alt+H")));
+        helpButton->hide();
+        buttonRow->addStretch();
+        buttonRow->addWidget(okButton);
+        buttonRow->addWidget(middleButton);
+        buttonRow->addWidget(helpButton);
+        buttonRow->addStretch();
+        column->addLayout(buttonRow);
+    }
+
     QLabel *iconLabel = nullptr;
     QLabel *textLabel = nullptr;
+    QLabel *extendedTextLabel = nullptr;
+    QPushButton *okButton = nullptr;
+    QPushButton *middleButton = nullptr;
+    QPushButton *helpButton = nullptr;
+    QIcon icon;
 };
 
 AboutDialog::AboutDialog(const QString &caption, const QString &text, const QIcon &icon,
-    QWidget *parent, Settings *, const char *name, bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags)
-    , d(std::make_unique<AboutDialogImp>())
+    QWidget *parent, Settings *settings, const char *name, bool modal, Qt::WindowFlags flags)
+    : Dialog(parent, settings, name ? name : "AboutDialog", modal, flags)
+    , d(new AboutDialogImp(this))
 {
-    setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("AboutDialog"));
-    setModal(modal);
-    setWindowTitle(caption);
-
-    d->iconLabel = new QLabel(this);
-    d->iconLabel->setObjectName(QStringLiteral("pixmapLabel"));
-    d->iconLabel->setPixmap(icon.pixmap(48, 48));
-    d->iconLabel->setAlignment(Qt::AlignTop);
-    d->textLabel = new QLabel(text, this);
-    d->textLabel->setObjectName(QStringLiteral("textLabel"));
-    d->textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-    auto *content = new QHBoxLayout;
-    content->addWidget(d->iconLabel);
-    content->addWidget(d->textLabel, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(content);
-    layout->addWidget(buttons);
+    setSaveAndRestoreGeometryFlag(false);
+    createLayout(d, QLayout::SetDefaultConstraint, HBoxLayout);
+    setOkButton(d->okButton);
+    setHelpButton(d->helpButton);
+    setCaption(caption);
+    setText(text);
+    setIcon(icon);
 }
 
 AboutDialog::~AboutDialog() = default;
 
+void AboutDialog::setText(const QString &text)
+{
+    d->textLabel->setText(text);
+}
+
 QString AboutDialog::getText() const
 {
     return d->textLabel->text();
+}
+
+void AboutDialog::setExtendedText(const QString &text, bool show)
+{
+    d->extendedTextLabel->setText(text);
+    d->extendedTextLabel->setVisible(show);
+}
+
+QString AboutDialog::getExtendedText() const
+{
+    return d->extendedTextLabel->text();
+}
+
+void AboutDialog::setIcon(const QIcon &icon)
+{
+    d->icon = icon;
+    d->iconLabel->setPixmap(icon.pixmap(d->iconLabel->maximumSize(), devicePixelRatioF()));
+}
+
+QIcon AboutDialog::getIcon() const
+{
+    return d->icon;
+}
+
+QLabel *AboutDialog::getIconLabel() const
+{
+    return d->iconLabel;
+}
+
+QLabel *AboutDialog::getTextLabel() const
+{
+    return d->textLabel;
+}
+
+QLabel *AboutDialog::getExtendedTextLabel() const
+{
+    return d->extendedTextLabel;
+}
+
+QPushButton *AboutDialog::getMiddleButton() const
+{
+    return d->middleButton;
 }
 
 QString AboutDialog::buildCaption(const QString &applicationName)
@@ -76,18 +168,21 @@ QString AboutDialog::buildText(const QString &title, const QString &applicationV
         text += QStringLiteral("<h1>");
         if (centerTitle)
             text += QStringLiteral("<center>");
-        text += (title.isEmpty() ? unknown : title.toHtmlEscaped()) + QStringLiteral("</h1>");
+        text += (title.isEmpty() ? unknown : title).toHtmlEscaped() + QStringLiteral("</h1>");
     }
     if (showVersions) {
         if (centerVersions)
             text += QStringLiteral("<center>");
-        QString copyright = QString::fromLatin1(copyrightNotice);
-        copyright.insert(copyright.indexOf(QLatin1String("All")), QLatin1String("<br>"));
-        text += tr("Release Version") + QStringLiteral(": ") + releaseVersion.toHtmlEscaped()
-            + QStringLiteral(" (") + Port_Env::GetPlatformPath() + QStringLiteral(")<br>")
-            + tr("Application Version") + QStringLiteral(": ")
-            + (applicationVersion.isEmpty() ? unknown : applicationVersion.toHtmlEscaped())
-            + QStringLiteral("<br>") + copyright;
+        text +=
+            tr("Release Version: %1 (%2)")
+                .arg(releaseVersion.toHtmlEscaped(), Port_Env::GetPlatformPath().toHtmlEscaped())
+            + QStringLiteral("<br>");
+        text +=
+            tr("Application Version: %1")
+                .arg((applicationVersion.isEmpty() ? unknown : applicationVersion).toHtmlEscaped())
+            + QStringLiteral("<br>");
+        // The rights sentence starts a line of its own.
+        text += tr("Copyright (c) Quarva.<br>All rights reserved.");
     }
     return text;
 }

@@ -5,26 +5,51 @@
 namespace Gui {
 namespace Tarn {
 
-MessageBox::MessageBox(QWidget *parent)
-    : QMessageBox(parent)
+namespace {
+
+QWidget *activeWindow()
 {
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) ? QApplication::activeWindow()
+                                                                      : nullptr;
+}
+
+QString applicationCaption()
+{
+    return ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
+}
+
+QMessageBox::StandardButton ask(
+    QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return ModalDriver::ask(icon, activeWindow(), applicationCaption(), text, buttons);
+}
+
+} // namespace
+
+MessageBox::MessageBox(QWidget *parent)
+    : QMessageBox(parent ? parent : activeWindow())
+{
+    if (windowTitle().isEmpty())
+        setWindowTitle(applicationCaption());
+}
+
+MessageBox::MessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons, QWidget *parent, const char *name, Qt::WindowFlags flags)
+    : QMessageBox(icon, title, text, buttons, parent ? parent : activeWindow(), flags)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    if (windowTitle().isEmpty())
+        setWindowTitle(applicationCaption());
 }
 
 MessageBox::~MessageBox() = default;
 
-namespace {
-
-// The active window as parent and the application name as caption.
-QMessageBox::StandardButton ask(
-    QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton MessageBox::information(
+    const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QWidget *parent = QCoreApplication::instance() ? QApplication::activeWindow() : nullptr;
-    const QString caption =
-        ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
-    return ModalDriver::ask(icon, parent, caption, text, buttons);
+    return ask(QMessageBox::Information, text, buttons);
 }
-
-} // namespace
 
 QMessageBox::StandardButton MessageBox::question(
     const QString &text, QMessageBox::StandardButtons buttons)
@@ -32,10 +57,23 @@ QMessageBox::StandardButton MessageBox::question(
     return ask(QMessageBox::Question, text, buttons);
 }
 
+QMessageBox::StandardButton MessageBox::warning(
+    const QString &text, QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Warning, text, buttons);
+}
+
 QMessageBox::StandardButton MessageBox::critical(
     const QString &text, QMessageBox::StandardButtons buttons)
 {
     return ask(QMessageBox::Critical, text, buttons);
+}
+
+void MessageBox::debug(const QString &text)
+{
+    // A developer's box: its caption stays as it is in every language.
+    const QString caption = QStringLiteral("DEBUG");
+    ModalDriver::ask(QMessageBox::Information, activeWindow(), caption, text, QMessageBox::Ok);
 }
 
 } // namespace Tarn

@@ -18,7 +18,7 @@ ModalDriver &defaultDriver()
 
 ModalDriver::FileDialogAnswer askWithAnswer(ModalDriver::FileDialogKind kind, QWidget *parent,
     const QString &caption, const QString &directory, const QString &filter,
-    QString *selectedFilter, QFileDialog::Options options)
+    QString *selectedFilter, QFileDialog::Options options, const QString &defaultSuffix = QString())
 {
     ModalDriver::FileDialogRequest request;
     request.kind = kind;
@@ -28,9 +28,61 @@ ModalDriver::FileDialogAnswer askWithAnswer(ModalDriver::FileDialogKind kind, QW
     request.filter = filter;
     request.selectedFilter = selectedFilter ? *selectedFilter : QString();
     request.options = options;
+    request.defaultSuffix = defaultSuffix;
     ModalDriver::FileDialogAnswer answer = ModalDriver::current()->fileDialog(request);
     if (selectedFilter && !answer.files.isEmpty())
         *selectedFilter = answer.selectedFilter;
+    return answer;
+}
+
+// The extension of the first "*.ext" pattern of a filter such as "Text (*.txt *.text)".
+QString firstSuffixOfFilter(const QString &filter)
+{
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    const int close = filter.lastIndexOf(QLatin1Char(')'));
+    const QString patterns =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    for (const QString &pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!pattern.startsWith(QLatin1String("*.")))
+            continue;
+        const QString suffix = pattern.mid(2);
+        if (!suffix.isEmpty() && !suffix.contains(QLatin1Char('*'))
+            && !suffix.contains(QLatin1Char('?')))
+            return suffix;
+    }
+    return QString();
+}
+
+// QFileDialog's static save function cannot be given a default suffix.
+ModalDriver::FileDialogAnswer askSaveFileWithSuffix(const ModalDriver::FileDialogRequest &request)
+{
+    ModalDriver::FileDialogAnswer answer;
+    answer.selectedFilter = request.selectedFilter;
+    // Guarded: the parent may be destroyed while the dialog runs, and take it along.
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(request.parent, request.caption, request.directory, request.filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOptions(request.options);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    if (!request.selectedFilter.isEmpty())
+        dialog->selectNameFilter(request.selectedFilter);
+    QObject::connect(dialog.data(), &QFileDialog::filterSelected, dialog.data(),
+        [fileDialog = dialog.data(), fallback = request.defaultSuffix](const QString &filter) {
+            const QString suffix = firstSuffixOfFilter(filter);
+            fileDialog->setDefaultSuffix(suffix.isEmpty() ? fallback : suffix);
+        });
+    const int result = dialog->exec();
+    if (!dialog)
+        return answer;
+    if (result == QDialog::Accepted) {
+        const QString file = dialog->selectedFiles().value(0);
+        if (!file.isEmpty()) {
+            answer.files.append(file);
+            answer.selectedFilter = dialog->selectedNameFilter();
+        }
+    }
+    delete dialog;
     return answer;
 }
 
@@ -93,6 +145,8 @@ ModalDriver::FileDialogAnswer ModalDriver::fileDialog(const FileDialogRequest &r
             request.directory, request.filter, &answer.selectedFilter, request.options);
         break;
     case FileDialogKind::SaveFile: {
+        if (!request.defaultSuffix.isEmpty())
+            return askSaveFileWithSuffix(request);
         const QString file = QFileDialog::getSaveFileName(request.parent, request.caption,
             request.directory, request.filter, &answer.selectedFilter, request.options);
         if (!file.isEmpty())
@@ -149,10 +203,10 @@ QStringList ModalDriver::getOpenFileNames(QWidget *parent, const QString &captio
 
 QString ModalDriver::getSaveFileName(QWidget *parent, const QString &caption,
     const QString &directory, const QString &filter, QString *selectedFilter,
-    QFileDialog::Options options)
+    QFileDialog::Options options, const QString &defaultSuffix)
 {
-    return askWithAnswer(
-        FileDialogKind::SaveFile, parent, caption, directory, filter, selectedFilter, options)
+    return askWithAnswer(FileDialogKind::SaveFile, parent, caption, directory, filter,
+        selectedFilter, options, defaultSuffix)
         .files.value(0);
 }
 

@@ -105,6 +105,9 @@ Gui::Tarn::ModalDriver::FileDialogAnswer ScriptedModalDriver::fileDialog(
     Interaction interaction;
     interaction.kind = Kind::FileDialog;
     interaction.title = request.caption;
+    interaction.directory = request.directory;
+    interaction.filter = request.filter;
+    interaction.defaultSuffix = request.defaultSuffix;
     FileDialogAnswer answer;
     if (!m_fileDialogAnswers.isEmpty()) {
         interaction.answered = true;

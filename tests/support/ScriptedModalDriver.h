@@ -37,6 +37,9 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        QString directory; ///< the starting path, for Kind::FileDialog
+        QString filter; ///< for Kind::FileDialog
+        QString defaultSuffix; ///< for Kind::FileDialog
         bool answered = false;
     };
 

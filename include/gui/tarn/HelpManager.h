@@ -17,8 +17,15 @@ class GUI_TARN_EXPORT HelpManager : public QObject
     Q_OBJECT
 
 public:
+    /** How a topic is looked up in a help map: "topic X", "index X" or "X". */
+    enum TopicPrefix { TopicPrefixTopic = 0, TopicPrefixIndex = 1, TopicPrefixNone = 2 };
+    Q_ENUM(TopicPrefix)
+
     static HelpManager *getInstance();
     ~HelpManager() override;
+
+    /** Shows @p topic of the help file @p file. False when nothing could be shown. */
+    bool showHelpTopic(const QString &file, const QString &topic, TopicPrefix prefix);
 
 private:
     HelpManager();

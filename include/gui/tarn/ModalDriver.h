@@ -57,6 +57,12 @@ public:
         QString filter;
         QString selectedFilter;
         QFileDialog::Options options;
+        /**
+         * Added to a typed name that has no suffix (save dialogs): the toolkit's file
+         * dialog does not add the chosen filter's extension on its own. When the
+         * person picks another filter, its first extension takes over.
+         */
+        QString defaultSuffix;
     };
 
     /** The answer to a file or folder question. */
@@ -98,7 +104,7 @@ public:
         QFileDialog::Options options = {});
     static QString getSaveFileName(QWidget *parent, const QString &caption,
         const QString &directory, const QString &filter, QString *selectedFilter = nullptr,
-        QFileDialog::Options options = {});
+        QFileDialog::Options options = {}, const QString &defaultSuffix = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
         const QString &directory, QFileDialog::Options options = QFileDialog::ShowDirsOnly);
 };
