@@ -7,9 +7,7 @@
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/port/Port_Env.h>
-#if __has_include(<gui/tarn/SelectWindowDialog.h>)
 #include <gui/tarn/SelectWindowDialog.h>
-#endif
 
 #include "StandardActionHeaders.inc"
 #include "StandardActionTable.h"
@@ -92,13 +90,9 @@ void openHelpTarget(const QString &target)
 
 void showWindowSelection(QMdiArea *area)
 {
-#if __has_include(<gui/tarn/SelectWindowDialog.h>)
-    SelectWindowDialog dialog(nullptr, nullptr);
+    SelectWindowDialog dialog(area ? area->window() : nullptr, nullptr);
     if (dialog.initializeContents(area) > 0)
         ModalDriver::exec(&dialog);
-#else
-    Q_UNUSED(area)
-#endif
 }
 
 } // namespace
