@@ -103,11 +103,20 @@ void Application::createActions()
     addMediatedAction<EditAdvancedSearchAction>(actions, this);
     addMediatedAction<ViewToolBarLargeIconsAction>(actions, this);
     addMediatedAction<HelpWhatsThisAction>(actions, this);
+
+    actions->addHandler(new FileNewHandler(this));
+    actions->addHandler(new FileOpenHandler(this));
+    actions->addHandler(new FileSaveAllHandler(this));
 }
 
 void Application::connectActions()
 {
     ApplicationBase::connectActions();
+    ActionManager *actions = getActionManager();
+
+    actions->setMediatorHandler(FileNewAction::Name(), FileNewHandler::Name());
+    actions->setMediatorHandler(FileOpenAction::Name(), FileOpenHandler::Name());
+    actions->setMediatorHandler(FileSaveAllAction::Name(), FileSaveAllHandler::Name());
 }
 
 } // namespace Tarn
