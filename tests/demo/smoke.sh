@@ -169,6 +169,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the demo exited after the zoom"; cat "$work/diagram.log"; exit 1
 fi
 kill "$pid"
+wait "$pid" 2>/dev/null || true
 
 recent_line() { grep '^recent=' "$work/$1.log" | head -n 1; }
 printf 'first line\n' > "$work/notes.txt"
@@ -197,4 +198,5 @@ fi
 stop_demo reopened
 INSIDE
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$demo" "$work"
+# -noreset: the server must not reset (and refuse connections) between two runs of the demo.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/inside.sh" "$demo" "$work"
