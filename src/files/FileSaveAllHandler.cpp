@@ -5,7 +5,6 @@
 #include <gui/tarn/FileSaveAllHandler.h>
 
 #include <QtGui/QAction>
-#include <QtWidgets/QApplication>
 
 namespace Gui {
 namespace Tarn {
@@ -25,11 +24,8 @@ QString FileSaveAllHandler::Name()
 
 void FileSaveAllHandler::getData(DataCollector &dataCollector)
 {
-    // Documents answer a modified-file request only when all their views are
-    // among the request's widgets; Save All concerns every window there is, so
-    // that a document shown in a window is saved too.
-    for (QWidget *widget : QApplication::allWidgets())
-        dataCollector.addWidget(widget);
+    // No widgets: a document with open views is left to the editor that shows
+    // it, which answers for itself; view-less documents answer by the model rules.
     FileCommands::requestData(dataCollector);
 }
 

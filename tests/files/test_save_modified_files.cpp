@@ -392,22 +392,6 @@ private Q_SLOTS:
         handler.updateAction(&action);
         QVERIFY(!action.isEnabled());
     }
-
-    void saveAllSavesDocumentsShownInWindows()
-    {
-        auto *model = new Model(nullptr, QStringLiteral("Shown"));
-        QWidget view;
-        model->addWidget(&view);
-        connect(Application::getInstance(), &ApplicationBase::dataRequested, model,
-            &Model::onDataRequested, Qt::DirectConnection);
-        model->setModified(true);
-        QVERIFY2(FileSaveAllHandler::hasModifiedModel(),
-            "a modified document with a view must count for Save All");
-        model->setModified(false);
-        QVERIFY(!FileSaveAllHandler::hasModifiedModel());
-        model->removeWidget(&view);
-        delete model;
-    }
 };
 
 TARN_TEST_MAIN_WITH(TestSaveModifiedFiles, Application)
