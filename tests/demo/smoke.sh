@@ -7,7 +7,9 @@
 #     The View menu opens with Alt+V, and a screenshot shows it (not blank);
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
-#     search for an absent word turns the find field red.
+#     search for an absent word turns the find field red;
+#  5. in the first start, Ctrl+Shift+E exports the table tool window's awkward
+#     cells through the file dialog, and the CSV file reads back as written.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -108,6 +110,35 @@ if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
     echo "FAIL: a search for an absent word did not turn the find field red"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
+
+# The table export: the file dialog takes a typed name, and the CSV file holds every
+# awkward cell, quoted where CSV needs it and otherwise exactly as it is.
+mkdir -p "$work/export"
+exported="$work/export/awkward-cells.csv"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+shift+e
+dialog="$(timeout 30 xdotool search --sync --onlyvisible --name '^Export Data$' | head -n 1)"
+if [ -z "$dialog" ]; then
+    echo "FAIL: Export Table did not ask for a file"; cat "$work/first.log"; exit 1
+fi
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+xdotool type --delay 20 "$exported"
+xdotool key --clearmodifiers Return
+for _ in $(seq 1 100); do
+    grep -q '^export=' "$work/first.log" && break
+    sleep 0.1
+done
+export_report="$(grep '^export=' "$work/first.log" | head -n 1 || true)"
+expected_cells="$(printf '%s\n' 'Path,Item,"Text, with comma"' ',comma,"a,b"' ',quote,"say ""hi"""' \
+    ',break,"two' 'lines"' ',non-ASCII,"Grüße, 日本"' ',formula,=SUM(A1:A2)')"
+head_lines="$(head -n 3 "$exported" 2>/dev/null | cut -c 1-8 | tr '\n' '|' || true)"
+cells="$(tail -n +4 "$exported" 2>/dev/null || true)"
+echo "export: '$export_report', head '$head_lines'"
+if [ "$export_report" != "export=written" ] || [ "$head_lines" != "# Awkwar|# versio|# date: |" ] \
+    || [ "$cells" != "$expected_cells" ]; then
+    echo "FAIL: the exported table does not read back"; cat "$exported" 2>/dev/null || true
+    cat "$work/first.log"; exit 1
+fi
 
 # The standard View menu drops down over the window: the screen changes where it opens.
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
