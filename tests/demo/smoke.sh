@@ -111,6 +111,24 @@ if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
 fi
 xdotool key --clearmodifiers Escape
 
+# The standard View menu drops down over the window: the screen changes where it opens.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+import -window root "$work/before-menu.png"
+xdotool key --clearmodifiers alt+v
+changed=0
+for _ in $(seq 1 50); do
+    import -window root "$work/menu.png"
+    changed="$(compare -metric AE "$work/before-menu.png" "$work/menu.png" null: 2>&1 || true)"
+    changed="${changed%% *}"
+    [ "${changed%.*}" -gt 5000 ] 2>/dev/null && break
+    sleep 0.1
+done
+menu_colours="$(identify -format '%k' "$work/menu.png")"
+echo "View menu: $changed pixels changed, $menu_colours colours"
+if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
+    echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
+fi
+xdotool key --clearmodifiers Escape
 # The table export: the file dialog takes a typed name, and the CSV file holds every
 # awkward cell, quoted where CSV needs it and otherwise exactly as it is.
 mkdir -p "$work/export"
@@ -139,25 +157,8 @@ if [ "$export_report" != "export=written" ] || [ "$head_lines" != "# Awkwar|# ve
     echo "FAIL: the exported table does not read back"; cat "$exported" 2>/dev/null || true
     cat "$work/first.log"; exit 1
 fi
-
-# The standard View menu drops down over the window: the screen changes where it opens.
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-import -window root "$work/before-menu.png"
-xdotool key --clearmodifiers alt+v
-changed=0
-for _ in $(seq 1 50); do
-    import -window root "$work/menu.png"
-    changed="$(compare -metric AE "$work/before-menu.png" "$work/menu.png" null: 2>&1 || true)"
-    changed="${changed%% *}"
-    [ "${changed%.*}" -gt 5000 ] 2>/dev/null && break
-    sleep 0.1
-done
-menu_colours="$(identify -format '%k' "$work/menu.png")"
-echo "View menu: $changed pixels changed, $menu_colours colours"
-if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
-    echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
-fi
-xdotool key --clearmodifiers Escape
+# Without a window manager nobody hands the keyboard back when the dialog closes.
+xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+n
 stop_demo first
