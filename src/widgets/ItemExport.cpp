@@ -31,11 +31,6 @@ QString cellText(const QAbstractItemModel &model, const QModelIndex &item, int c
     return model.index(item.row(), column, item.parent()).data(Qt::DisplayRole).toString();
 }
 
-bool hasCellData(const QAbstractItemModel &model, const QModelIndex &item, int column)
-{
-    return model.index(item.row(), column, item.parent()).data(Qt::DisplayRole).isValid();
-}
-
 QString exportDate()
 {
     return QDateTime::currentDateTime().toString(Qt::TextDate);

@@ -25,9 +25,6 @@ QString columnTitle(const QAbstractItemModel &model, int column);
 /** The display text of the cell in @p column of the row of @p item; empty without data. */
 QString cellText(const QAbstractItemModel &model, const QModelIndex &item, int column);
 
-/** Whether the cell in @p column of the row of @p item has display data at all. */
-bool hasCellData(const QAbstractItemModel &model, const QModelIndex &item, int column);
-
 /** The current local date and time as both heads show it. */
 QString exportDate();
 

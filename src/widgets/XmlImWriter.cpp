@@ -6,6 +6,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+
 namespace Gui {
 namespace Tarn {
 
@@ -75,7 +77,24 @@ void appendCodePoint(QString &text, char32_t c)
 class XmlImWriterImp
 {
 public:
+    /** The element names of the exported columns, made once per model written. */
+    const QList<QPair<int, QString>> &columnElements(const QAbstractItemModel &model)
+    {
+        if (elementsModel != &model) {
+            elementsModel = &model;
+            elements.clear();
+            for (int column : ItemExport::exportedColumns(model, headerView)) {
+                QString title = ItemExport::columnTitle(model, column);
+                title.replace(QLatin1Char(' '), QLatin1Char('_'));
+                elements.append({ column, XmlImWriter::toElementName(title) });
+            }
+        }
+        return elements;
+    }
+
     QPointer<QHeaderView> headerView;
+    const QAbstractItemModel *elementsModel = nullptr; // compared only, never used
+    QList<QPair<int, QString>> elements;
 };
 
 XmlImWriter::XmlImWriter(QIODevice *device)
@@ -90,6 +109,7 @@ XmlImWriter::~XmlImWriter() = default;
 void XmlImWriter::setHeaderView(QHeaderView *headerView)
 {
     d->headerView = headerView;
+    d->elementsModel = nullptr;
 }
 
 QHeaderView *XmlImWriter::getHeaderView() const
@@ -134,6 +154,14 @@ QString XmlImWriter::toElementName(const QString &title)
 
 QString XmlImWriter::toXmlText(const QString &text)
 {
+    // Most texts are valid as they are; only those that are not are rebuilt.
+    const bool allValid = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t unit = c.unicode();
+        return (unit >= 0x20 && unit < 0xD800) || unit == 0x9 || unit == 0xA || unit == 0xD
+            || (unit >= 0xE000 && unit <= 0xFFFD);
+    });
+    if (allValid)
+        return text;
     QString valid;
     valid.reserve(text.size());
     forEachCodePoint(text, [&valid](char32_t c) {
@@ -149,6 +177,8 @@ void XmlImWriter::writeTree(const QModelIndex &parent, const QAbstractItemModel 
 {
     const bool atRoot = !parent.isValid();
     if (atRoot) {
+        // The titles or the hidden columns may have changed since the last write.
+        d->elementsModel = nullptr;
         writeStartElement(QStringLiteral("root"));
         writeAttribute(QStringLiteral("version"), QLatin1String(ItemExport::formatVersion));
         writeAttribute(QStringLiteral("date"), ItemExport::exportDate());
@@ -171,20 +201,23 @@ void XmlImWriter::writeItem(const QModelIndex &index, const QAbstractItemModel &
 
 void XmlImWriter::writeData(const QModelIndex &index, const QAbstractItemModel &model)
 {
-    for (int column : ItemExport::exportedColumns(model, d->headerView)) {
-        if (!ItemExport::hasCellData(model, index, column))
+    for (const auto &[column, element] : d->columnElements(model)) {
+        const QVariant data = model.index(index.row(), column, index.parent()).data();
+        if (!data.isValid())
             continue;
-        QString title = ItemExport::columnTitle(model, column);
-        title.replace(QLatin1Char(' '), QLatin1Char('_'));
-        writeStartElement(toElementName(title));
-        // A reader turns a raw carriage return into a line feed: write it as a reference.
-        const QStringList pieces = toXmlText(ItemExport::cellText(model, index, column))
-                                       .split(QLatin1Char('\r'));
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                writeEntityReference(QStringLiteral("#13"));
-            if (!pieces.at(i).isEmpty())
-                writeCharacters(pieces.at(i));
+        writeStartElement(element);
+        const QString text = toXmlText(data.toString());
+        if (!text.contains(QLatin1Char('\r'))) {
+            writeCharacters(text);
+        } else {
+            // A reader turns a raw carriage return into a line feed: write it as a reference.
+            const QStringList pieces = text.split(QLatin1Char('\r'));
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    writeEntityReference(QStringLiteral("#13"));
+                if (!pieces.at(i).isEmpty())
+                    writeCharacters(pieces.at(i));
+            }
         }
         writeEndElement();
     }
