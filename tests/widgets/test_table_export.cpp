@@ -358,6 +358,33 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringList({ "1:top", "2:child" }));
     }
 
+    void xmlLeavesOutCellsWithoutData()
+    {
+        QStandardItemModel model(2, 2);
+        model.setHorizontalHeaderLabels({ "Name", "Note" });
+        model.setItem(0, 0, new QStandardItem(QStringLiteral("first")));
+        model.setItem(1, 0, new QStandardItem(QStringLiteral("second")));
+        model.setItem(1, 1, new QStandardItem(QString()));
+        const QByteArray xml = xmlOf(model);
+        QCOMPARE(xml.count("<Note"), 1);
+        QVERIFY(xml.contains("<Name>first</Name>"));
+        // In CSV every row still has every field.
+        QCOMPARE(csvBody(csvOf(model)),
+            QList<QByteArray>({ "Path,Name,Note", ",first,", ",second,", "" }));
+    }
+
+    void exportToFileNeedsAKnownEnding()
+    {
+        QTemporaryDir folder;
+        auto model = tableModel({ { "A" }, { "1" } });
+        QString error;
+        const QString fileName = folder.filePath(QStringLiteral("table.XML"));
+        QVERIFY(!ImExportDialog::exportToFile(*model, QString(), fileName, &error));
+        QVERIFY(error.contains(fileName));
+        QVERIFY(!QFile::exists(fileName));
+        QVERIFY(ImExportDialog::exportToFile(*model, QString(), folder.filePath("table.xml")));
+    }
+
     void writersWithoutDeviceFail()
     {
         auto model = tableModel({ { "A" }, { "1" } });
