@@ -100,8 +100,7 @@ void ChaseWidget::paintEvent(QPaintEvent *)
     const int turn = QGuiApplication::isRightToLeft() ? segmentAngle : -segmentAngle;
     for (int segment = 0; segment < d->segmentCount(); ++segment) {
         painter.rotate(turn);
-        painter.setBrush(
-            d->animated ? QBrush(d->colorForSegment(segment)) : palette().window());
+        painter.setBrush(d->animated ? QBrush(d->colorForSegment(segment)) : palette().window());
         painter.drawEllipse(radius, -(dot / 2), dot, dot);
     }
 }

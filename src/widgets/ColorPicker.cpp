@@ -10,6 +10,8 @@ struct Rgb
     int red, green, blue;
 };
 
+// In the order of the grid, left to right and row by row.
+// clang-format off
 const Rgb colors40[] = {
     { 0, 0, 0 }, { 128, 64, 0 }, { 64, 64, 0 }, { 0, 64, 0 }, { 0, 64, 128 }, { 0, 0, 128 },
     { 64, 64, 128 }, { 64, 64, 64 },
@@ -45,6 +47,7 @@ const Qt::GlobalColor colors17[] = {
     Qt::darkBlue, Qt::cyan, Qt::darkCyan, Qt::magenta, Qt::darkMagenta, Qt::yellow,
     Qt::darkYellow, Qt::gray, Qt::darkGray, Qt::lightGray,
 };
+// clang-format on
 
 } // namespace
 

@@ -75,7 +75,8 @@ public:
     void chooseWithDialog()
     {
         const QColor initial = q->currentColor().isValid() ? q->currentColor() : QColor(Qt::white);
-        const QColor chosen = ModalDriver::getColor(initial, nullptr, ColorPickerButton::tr("Select Color"));
+        const QColor chosen =
+            ModalDriver::getColor(initial, nullptr, ColorPickerButton::tr("Select Color"));
         if (chosen.isValid())
             q->setCurrentColor(chosen);
     }
@@ -240,8 +241,8 @@ void ColorPickerButton::showPopup()
         const QRect available = screen->availableGeometry();
         if (position.y() + popup->height() > available.bottom())
             position.setY(mapToGlobal(QPoint(0, 0)).y() - popup->height());
-        position.setX(qBound(
-            available.left(), position.x(), qMax(available.left(), available.right() - popup->width())));
+        position.setX(qBound(available.left(), position.x(),
+            qMax(available.left(), available.right() - popup->width())));
     }
     popup->move(position);
     popup->show();

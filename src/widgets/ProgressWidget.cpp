@@ -150,8 +150,8 @@ void ProgressWidget::setValue(int value)
     d->bar->setValue(qMin(value, d->bar->maximum()));
     const int shown = d->bar->value();
     // One pass, so that a "%1" in the caller's text stays as it is.
-    d->label->setText(QStringLiteral("%1 %2%").arg(d->text,
-        QString::number(percentage(shown, d->bar->minimum(), d->bar->maximum()))));
+    d->label->setText(QStringLiteral("%1 %2%").arg(
+        d->text, QString::number(percentage(shown, d->bar->minimum(), d->bar->maximum()))));
     // Complete at the maximum of whatever range the caller set, not at 100.
     if (shown >= d->bar->maximum()) {
         if (d->dialTimer)

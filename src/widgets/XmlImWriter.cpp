@@ -25,13 +25,12 @@ bool isInRange(char32_t c, char32_t first, char32_t last)
 // namespace-aware reader takes for a prefix.
 bool isNameStartChar(char32_t c)
 {
-    return isInRange(c, 'A', 'Z') || isInRange(c, 'a', 'z') || c == '_'
-        || isInRange(c, 0xC0, 0xD6) || isInRange(c, 0xD8, 0xF6) || isInRange(c, 0xF8, 0x2FF)
-        || isInRange(c, 0x370, 0x37D) || isInRange(c, 0x37F, 0x1FFF)
-        || isInRange(c, 0x200C, 0x200D) || isInRange(c, 0x2070, 0x218F)
-        || isInRange(c, 0x2C00, 0x2FEF) || isInRange(c, 0x3001, 0xD7FF)
-        || isInRange(c, 0xF900, 0xFDCF) || isInRange(c, 0xFDF0, 0xFFFD)
-        || isInRange(c, 0x10000, 0xEFFFF);
+    return isInRange(c, 'A', 'Z') || isInRange(c, 'a', 'z') || c == '_' || isInRange(c, 0xC0, 0xD6)
+        || isInRange(c, 0xD8, 0xF6) || isInRange(c, 0xF8, 0x2FF) || isInRange(c, 0x370, 0x37D)
+        || isInRange(c, 0x37F, 0x1FFF) || isInRange(c, 0x200C, 0x200D)
+        || isInRange(c, 0x2070, 0x218F) || isInRange(c, 0x2C00, 0x2FEF)
+        || isInRange(c, 0x3001, 0xD7FF) || isInRange(c, 0xF900, 0xFDCF)
+        || isInRange(c, 0xFDF0, 0xFFFD) || isInRange(c, 0x10000, 0xEFFFF);
 }
 
 bool isNameChar(char32_t c)

@@ -93,7 +93,8 @@ QList<QStringList> parseCsv(const QString &text)
         }
         atLineStart = false;
         if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+            if (c == QLatin1Char('"') && i + 1 < text.size()
+                && text.at(i + 1) == QLatin1Char('"')) {
                 field.append(c);
                 ++i;
             } else if (c == QLatin1Char('"')) {
@@ -166,9 +167,11 @@ private Q_SLOTS:
         QTest::newRow("tab") << QStringLiteral("a\tb") << QByteArray("a\tb");
         QTest::newRow("control") << QStringLiteral("a\x01z") << QByteArray("a\x01z");
         QTest::newRow("blanks") << QStringLiteral(" x ") << QByteArray(" x ");
-        QTest::newRow("non-ASCII") << QStringLiteral("Grüße") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e");
-        QTest::newRow("beyond BMP") << QString::fromUtf8("\xF0\x9F\x98\x80")
-                                    << QByteArray("\xF0\x9F\x98\x80");
+        QTest::newRow("non-ASCII") << QStringLiteral("Grüße")
+                                   << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                 "e");
+        QTest::newRow("beyond BMP")
+            << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("\xF0\x9F\x98\x80");
     }
 
     void csvFieldBytes()
@@ -196,8 +199,8 @@ private Q_SLOTS:
     void csvTitlesAreQuotedOrNumbered()
     {
         auto hostile = tableModel({ { "a,b", "say \"x\"", "two\nlines" }, { "1", "2", "3" } });
-        QCOMPARE(csvBody(csvOf(*hostile)).value(0),
-            QByteArray("Path,\"a,b\",\"say \"\"x\"\"\",\"two"));
+        QCOMPARE(
+            csvBody(csvOf(*hostile)).value(0), QByteArray("Path,\"a,b\",\"say \"\"x\"\"\",\"two"));
         UntitledModel untitled(1, 2);
         QCOMPARE(csvBody(csvOf(untitled)).value(0), QByteArray("Path,0,1"));
     }
@@ -302,10 +305,9 @@ private Q_SLOTS:
     void hostileXmlReadsBackCleanly()
     {
         const QStringList titles = { "Line #", "1", "", "a:b", "Name", "-x" };
-        QStringList cells = { QStringLiteral("bell\x07 and vt\x0B"),
-            QStringLiteral("]]> <&> \"'"), QStringLiteral("cr\rlf\ncrlf\r\n"),
-            QString::fromUtf8("\xF0\x9F\x98\x80 ok"), QStringLiteral("=cmd|' /C calc'!A0"),
-            QStringLiteral("  blanks  ") };
+        QStringList cells = { QStringLiteral("bell\x07 and vt\x0B"), QStringLiteral("]]> <&> \"'"),
+            QStringLiteral("cr\rlf\ncrlf\r\n"), QString::fromUtf8("\xF0\x9F\x98\x80 ok"),
+            QStringLiteral("=cmd|' /C calc'!A0"), QStringLiteral("  blanks  ") };
         cells[0].append(QChar(0xD800)); // a lone surrogate
         cells[0].append(QChar(0xFFFE));
         auto model = tableModel({ titles, cells });
@@ -351,8 +353,8 @@ private Q_SLOTS:
             else if (reader.isEndElement() && reader.name() != QLatin1String("Name"))
                 path.removeLast();
             if (reader.isStartElement() && reader.name() == QLatin1String("root"))
-                QCOMPARE(reader.attributes().value(QLatin1String("version")),
-                    QLatin1String("11.1"));
+                QCOMPARE(
+                    reader.attributes().value(QLatin1String("version")), QLatin1String("11.1"));
         }
         QVERIFY(!reader.hasError());
         QCOMPARE(seen, QStringList({ "1:top", "2:child" }));
@@ -417,7 +419,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("csv") << QStringLiteral("out.csv") << QByteArray("# Results\n# version: 11.1");
+        QTest::newRow("csv") << QStringLiteral("out.csv")
+                             << QByteArray("# Results\n# version: 11.1");
         QTest::newRow("xml") << QStringLiteral("out.xml") << QByteArray("<?xml");
     }
 
@@ -451,8 +454,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("formats");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("csv") << int(ImExportDialog::CsvFormat) << "CSV File (*.csv)" << "csv";
-        QTest::newRow("xml") << int(ImExportDialog::XmlFormat) << "XML File (*.xml)" << "xml";
+        QTest::newRow("csv") << int(ImExportDialog::CsvFormat) << "CSV File (*.csv)"
+                             << "csv";
+        QTest::newRow("xml") << int(ImExportDialog::XmlFormat) << "XML File (*.xml)"
+                             << "xml";
     }
 
     void exportDialogOffersFormats()
@@ -463,8 +468,8 @@ private Q_SLOTS:
         ScriptedModalDriver modal;
         modal.answerNextFileDialog({});
         auto model = tableModel({ { "A" } });
-        QVERIFY(!ImExportDialog::exportDialog(*model, QString(),
-            ImExportDialog::FormatFlags(formats), nullptr, QString(), nullptr));
+        QVERIFY(!ImExportDialog::exportDialog(
+            *model, QString(), ImExportDialog::FormatFlags(formats), nullptr, QString(), nullptr));
         QCOMPARE(modal.interactions().size(), 1);
         QCOMPARE(modal.interactions().at(0).filter, filter);
         QCOMPARE(modal.interactions().at(0).defaultSuffix, suffix);
@@ -476,14 +481,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("formats");
         QTest::addColumn<QString>("title");
-        QTest::newRow("upper-case ending") << "out.XML" << int(ImExportDialog::AllFormats)
-                                           << "Unsupported Format";
-        QTest::newRow("other ending") << "out.txt" << int(ImExportDialog::AllFormats)
-                                      << "Unsupported Format";
-        QTest::newRow("format not offered") << "out.xml" << int(ImExportDialog::CsvFormat)
-                                            << "Unsupported Format";
-        QTest::newRow("missing folder") << "no/such/folder/out.csv"
-                                        << int(ImExportDialog::AllFormats) << "Error";
+        QTest::newRow("upper-case ending")
+            << "out.XML" << int(ImExportDialog::AllFormats) << "Unsupported Format";
+        QTest::newRow("other ending")
+            << "out.txt" << int(ImExportDialog::AllFormats) << "Unsupported Format";
+        QTest::newRow("format not offered")
+            << "out.xml" << int(ImExportDialog::CsvFormat) << "Unsupported Format";
+        QTest::newRow("missing folder")
+            << "no/such/folder/out.csv" << int(ImExportDialog::AllFormats) << "Error";
     }
 
     void exportDialogRefusesWithWarning()
