@@ -190,6 +190,10 @@ private Q_SLOTS:
         const QImage first = drawing(chase);
         QVERIFY(first != still);
         QTRY_VERIFY(drawing(chase) != first);
+        // Asking again keeps the running timer and where the dots are.
+        const QImage running = drawing(chase);
+        chase.setAnimated(true);
+        QCOMPARE(drawing(chase), running);
         chase.setAnimated(false);
         QCOMPARE(drawing(chase), still);
     }
