@@ -476,7 +476,7 @@ private Q_SLOTS:
         QCOMPARE(driver.interactions().size(), 2);
         QCOMPARE(driver.interactions().at(0).initialColor, QColor(Qt::white));
         // Parented on the active window, or X11 may stack the dialog behind it.
-        QCOMPARE(driver.interactions().at(0).parent, &window);
+        QCOMPARE(driver.interactions().at(0).parent.data(), &window);
     }
 
     void moreWindowsWithoutDocumentAreaDoesNothing()

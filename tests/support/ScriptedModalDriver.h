@@ -4,6 +4,7 @@
 #include <gui/tarn/ModalDriver.h>
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QQueue>
 
 #include <functional>
@@ -41,7 +42,7 @@ public:
         QString filter; ///< for Kind::FileDialog
         QString defaultSuffix; ///< for Kind::FileDialog
         QColor initialColor; ///< for Kind::ColorDialog
-        QWidget *parent = nullptr; ///< the dialog's parent (may be gone by now: compare only)
+        QPointer<QWidget> parent; ///< the dialog's parent, for Kind::ColorDialog
         bool answered = false;
     };
 

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(modal.interactions().at(0).kind, ScriptedModalDriver::Kind::ColorDialog);
         QCOMPARE(modal.interactions().at(0).initialColor, QColor(Qt::blue));
         // Parented on the active window, or X11 may stack the dialog behind it.
-        QCOMPARE(modal.interactions().at(0).parent, &window);
+        QCOMPARE(modal.interactions().at(0).parent.data(), &window);
 
         modal.answerNextColorDialog(QColor(10, 20, 30));
         picker.showPopup();
