@@ -2,6 +2,7 @@
 #include "diagram/DiagramWindow.h"
 #include "find/WindowFinderDock.h"
 #include "standard/StandardCommands.h"
+#include "widgets/DemoWidgets.h"
 
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
@@ -238,4 +239,5 @@ void DemoWindow::initializeDockWidgets()
 {
     MainWindow::initializeDockWidgets();
     addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
+    DemoWidgets::install(this);
 }

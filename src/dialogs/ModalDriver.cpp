@@ -1,6 +1,7 @@
 #include <gui/tarn/ModalDriver.h>
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
 namespace Gui {
@@ -164,6 +165,11 @@ ModalDriver::FileDialogAnswer ModalDriver::fileDialog(const FileDialogRequest &r
     return answer;
 }
 
+QColor ModalDriver::colorDialog(const ColorDialogRequest &request)
+{
+    return QColorDialog::getColor(request.initial, request.parent, request.title, request.options);
+}
+
 int ModalDriver::exec(QDialog *dialog)
 {
     return current()->execDialog(dialog);
@@ -216,6 +222,19 @@ QString ModalDriver::getExistingDirectory(
     return askWithAnswer(
         FileDialogKind::ExistingDirectory, parent, caption, directory, QString(), nullptr, options)
         .files.value(0);
+}
+
+QColor ModalDriver::getColor(const QColor &initial, QWidget *parent, const QString &title,
+    QColorDialog::ColorDialogOptions options)
+{
+    ColorDialogRequest request;
+    request.initial = initial;
+    // Without a parent, X11 window managers may stack the dialog behind the window
+    // that asked.
+    request.parent = parent ? parent : QApplication::activeWindow();
+    request.title = title;
+    request.options = options;
+    return current()->colorDialog(request);
 }
 
 } // namespace Tarn

@@ -5,7 +5,6 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>
-#include <QtWidgets/QColorDialog>
 
 namespace Gui {
 namespace Tarn {
@@ -67,10 +66,8 @@ void HighlightColorMenu::onSignalMapped(int index)
 
 void HighlightColorMenu::onChooseColor()
 {
-    QColorDialog dialog(QColor(Qt::white));
-    if (ModalDriver::exec(&dialog) != QDialog::Accepted)
-        return;
-    const QColor color = dialog.selectedColor();
+    // Through the seam, which parents the dialog on the active window.
+    const QColor color = ModalDriver::getColor(QColor(Qt::white));
     if (color.isValid())
         Q_EMIT colorSelected(color);
 }

@@ -7,7 +7,6 @@
 #include <QtCore/QPointer>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QSignalSpy>
-#include <QtWidgets/QColorDialog>
 
 #include <functional>
 
@@ -460,23 +459,24 @@ private Q_SLOTS:
 
     void highlightMenuChoosesAnyColour()
     {
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         HighlightColorMenu menu(nullptr);
         QSignalSpy selected(&menu, &HighlightColorMenu::colorSelected);
         Tarn::Test::ScriptedModalDriver driver;
-        driver.answerNextDialog(QDialog::Rejected);
+        driver.answerNextColorDialog(QColor());
         menu.onChooseColor();
         QCOMPARE(selected.count(), 0);
-        driver.answerNextDialog([](QDialog *dialog) {
-            auto *colours = qobject_cast<QColorDialog *>(dialog);
-            if (!colours || colours->currentColor() != QColor(Qt::white))
-                return int(QDialog::Rejected);
-            colours->setCurrentColor(QColor(10, 20, 30));
-            colours->accept();
-            return int(QDialog::Accepted);
-        });
+        driver.answerNextColorDialog(QColor(10, 20, 30));
         menu.onChooseColor();
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.at(0).at(0).value<QColor>(), QColor(10, 20, 30));
+        QCOMPARE(driver.interactions().size(), 2);
+        QCOMPARE(driver.interactions().at(0).initialColor, QColor(Qt::white));
+        // Parented on the active window, or X11 may stack the dialog behind it.
+        QCOMPARE(driver.interactions().at(0).parent.data(), &window);
     }
 
     void moreWindowsWithoutDocumentAreaDoesNothing()

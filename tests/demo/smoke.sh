@@ -10,6 +10,8 @@
 #     search for an absent word turns the find field red;
 #  5. a text file named on the command line opens, typing and Ctrl+S save it in
 #     place, and the next start lists it first among the recent files.
+#  6. in the first start, Ctrl+Shift+E exports the table tool window's awkward
+#     cells through the file dialog, and the CSV file reads back as written.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -129,6 +131,36 @@ if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
     echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
+# The table export: the file dialog takes a typed name, and the CSV file holds every
+# awkward cell, quoted where CSV needs it and otherwise exactly as it is.
+mkdir -p "$work/export"
+exported="$work/export/awkward-cells.csv"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers ctrl+shift+e
+dialog="$(timeout 30 xdotool search --sync --onlyvisible --name '^Export Data$' | head -n 1)"
+if [ -z "$dialog" ]; then
+    echo "FAIL: Export Table did not ask for a file"; cat "$work/first.log"; exit 1
+fi
+xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+xdotool type --delay 20 "$exported"
+xdotool key --clearmodifiers Return
+for _ in $(seq 1 100); do
+    grep -q '^export=' "$work/first.log" && break
+    sleep 0.1
+done
+export_report="$(grep '^export=' "$work/first.log" | head -n 1 || true)"
+expected_cells="$(printf '%s\n' 'Path,Item,"Text, with comma"' ',comma,"a,b"' ',quote,"say ""hi"""' \
+    ',break,"two' 'lines"' ',non-ASCII,"Grüße, 日本"' ',formula,=SUM(A1:A2)')"
+head_lines="$(head -n 3 "$exported" 2>/dev/null | cut -c 1-8 | tr '\n' '|' || true)"
+cells="$(tail -n +4 "$exported" 2>/dev/null || true)"
+echo "export: '$export_report', head '$head_lines'"
+if [ "$export_report" != "export=written" ] || [ "$head_lines" != "# Awkwar|# versio|# date: |" ] \
+    || [ "$cells" != "$expected_cells" ]; then
+    echo "FAIL: the exported table does not read back"; cat "$exported" 2>/dev/null || true
+    cat "$work/first.log"; exit 1
+fi
+# Without a window manager nobody hands the keyboard back when the dialog closes.
+xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers ctrl+n
 stop_demo first

@@ -38,6 +38,11 @@ void ScriptedModalDriver::answerNextFileDialog(
     m_fileDialogAnswers.enqueue({ files, selectedFilter });
 }
 
+void ScriptedModalDriver::answerNextColorDialog(const QColor &color)
+{
+    m_colorDialogAnswers.enqueue(color);
+}
+
 void ScriptedModalDriver::answerAllMessageBoxes(QMessageBox::StandardButton button)
 {
     m_everyMessageBox = button;
@@ -55,6 +60,7 @@ void ScriptedModalDriver::clear()
     m_messageBoxAnswers.clear();
     m_dialogAnswers.clear();
     m_fileDialogAnswers.clear();
+    m_colorDialogAnswers.clear();
     m_everyMessageBox = QMessageBox::NoButton;
 }
 
@@ -115,6 +121,24 @@ Gui::Tarn::ModalDriver::FileDialogAnswer ScriptedModalDriver::fileDialog(
         answer = m_fileDialogAnswers.dequeue();
     } else {
         qWarning() << "unanswered file dialog" << request.caption;
+    }
+    m_interactions.append(interaction);
+    return answer;
+}
+
+QColor ScriptedModalDriver::colorDialog(const ColorDialogRequest &request)
+{
+    Interaction interaction;
+    interaction.kind = Kind::ColorDialog;
+    interaction.title = request.title;
+    interaction.initialColor = request.initial;
+    interaction.parent = request.parent;
+    QColor answer;
+    if (!m_colorDialogAnswers.isEmpty()) {
+        interaction.answered = true;
+        answer = m_colorDialogAnswers.dequeue();
+    } else {
+        qWarning() << "unanswered colour dialog" << request.title;
     }
     m_interactions.append(interaction);
     return answer;

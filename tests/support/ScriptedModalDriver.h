@@ -4,6 +4,7 @@
 #include <gui/tarn/ModalDriver.h>
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QQueue>
 
 #include <functional>
@@ -27,7 +28,7 @@ namespace Tarn::Test {
 class ScriptedModalDriver : public Gui::Tarn::ModalDriver
 {
 public:
-    enum class Kind { Dialog, MessageBox, FileDialog };
+    enum class Kind { Dialog, MessageBox, FileDialog, ColorDialog };
 
     struct Interaction
     {
@@ -41,6 +42,8 @@ public:
         QString filter; ///< for Kind::FileDialog
         QString defaultSuffix; ///< for Kind::FileDialog
         QString selectedFilter; ///< the filter preselected, for Kind::FileDialog
+        QColor initialColor; ///< for Kind::ColorDialog
+        QPointer<QWidget> parent; ///< the dialog's parent, for Kind::ColorDialog
         bool answered = false;
     };
 
@@ -54,6 +57,8 @@ public:
     /** The function may fill in the dialog before it returns the result code. */
     void answerNextDialog(DialogAnswer answer);
     void answerNextFileDialog(const QStringList &files, const QString &selectedFilter = QString());
+    /** An invalid colour answers as a cancelled colour dialog. */
+    void answerNextColorDialog(const QColor &color);
     /** Answers every message box with @p button, after the scripted answers run out. */
     void answerAllMessageBoxes(QMessageBox::StandardButton button);
 
@@ -64,12 +69,14 @@ public:
     int execDialog(QDialog *dialog) override;
     QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) override;
     FileDialogAnswer fileDialog(const FileDialogRequest &request) override;
+    QColor colorDialog(const ColorDialogRequest &request) override;
 
 private:
     QList<Interaction> m_interactions;
     QQueue<QMessageBox::StandardButton> m_messageBoxAnswers;
     QQueue<DialogAnswer> m_dialogAnswers;
     QQueue<FileDialogAnswer> m_fileDialogAnswers;
+    QQueue<QColor> m_colorDialogAnswers;
     QMessageBox::StandardButton m_everyMessageBox = QMessageBox::NoButton;
     Gui::Tarn::ModalDriver *m_previous = nullptr;
 };

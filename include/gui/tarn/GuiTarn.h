@@ -21,7 +21,11 @@
 #include <gui/tarn/CentralTabBarStyle.h>
 #include <gui/tarn/CentralTabData.h>
 #include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/ChaseWidget.h>
 #include <gui/tarn/Color.h>
+#include <gui/tarn/ColorPicker.h>
+#include <gui/tarn/ColorPickerButton.h>
+#include <gui/tarn/CsvImWriter.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/Debug.h>
 #include <gui/tarn/DelayedActivator.h>
@@ -105,6 +109,7 @@
 #include <gui/tarn/HelpWhatsThisAction.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/IconEngine.h>
+#include <gui/tarn/ImExportDialog.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/InsertionPointAction.h>
 #include <gui/tarn/Keyboard.h>
@@ -130,6 +135,7 @@
 #include <gui/tarn/OpenFileChoice.h>
 #include <gui/tarn/OpenFileData.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/ProgressWidget.h>
 #include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
@@ -182,6 +188,7 @@
 #include <gui/tarn/WindowTileVerticallyAction.h>
 #include <gui/tarn/WindowsXPStyle.h>
 #include <gui/tarn/WorkspaceMenu.h>
+#include <gui/tarn/XmlImWriter.h>
 #include <gui/tarn/ZoomController.h>
 #include <gui/tarn/ZoomToBoxController.h>
 #include <gui/tarn/port/Exception.h>

@@ -3,6 +3,7 @@
 
 #include <gui/tarn/GuiTarnGlobal.h>
 
+#include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 
@@ -72,6 +73,15 @@ public:
         QString selectedFilter;
     };
 
+    /** A colour question: the arguments of QColorDialog::getColor(). */
+    struct ColorDialogRequest
+    {
+        QColor initial;
+        QWidget *parent = nullptr;
+        QString title;
+        QColorDialog::ColorDialogOptions options;
+    };
+
     ModalDriver();
     virtual ~ModalDriver();
 
@@ -89,6 +99,8 @@ public:
     virtual QMessageBox::StandardButton messageBox(const MessageBoxRequest &request);
     /** Asks for files or a folder. */
     virtual FileDialogAnswer fileDialog(const FileDialogRequest &request);
+    /** Asks for a colour; an invalid colour means the person cancelled. */
+    virtual QColor colorDialog(const ColorDialogRequest &request);
 
     // Conveniences with the signatures of the toolkit's statics.
     static int exec(QDialog *dialog);
@@ -107,6 +119,12 @@ public:
         QFileDialog::Options options = {}, const QString &defaultSuffix = QString());
     static QString getExistingDirectory(QWidget *parent, const QString &caption,
         const QString &directory, QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+    /**
+     * Asks for a colour. A null @p parent means the active window, so that the
+     * dialog is not stacked behind it.
+     */
+    static QColor getColor(const QColor &initial = Qt::white, QWidget *parent = nullptr,
+        const QString &title = QString(), QColorDialog::ColorDialogOptions options = {});
 };
 
 } // namespace Tarn
