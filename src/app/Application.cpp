@@ -103,11 +103,20 @@ void Application::createActions()
     addMediatedAction<EditAdvancedSearchAction>(actions, this);
     addMediatedAction<ViewToolBarLargeIconsAction>(actions, this);
     addMediatedAction<HelpWhatsThisAction>(actions, this);
+
+    // The application's own command handlers.
+    actions->addHandler(new FileQuitHandler(this));
+    actions->addHandler(new EditAdvancedSearchHandler(this));
+    actions->addHandler(new HelpWhatsThisHandler(this));
 }
 
 void Application::connectActions()
 {
     ApplicationBase::connectActions();
+    ActionManager *actions = getActionManager();
+    for (const QString &name : { FileQuitHandler::Name(),
+             EditAdvancedSearchHandler::Name(), HelpWhatsThisHandler::Name() })
+        actions->setMediatorHandler(name, name);
 }
 
 } // namespace Tarn
