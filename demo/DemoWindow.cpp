@@ -132,31 +132,6 @@ void DemoWindow::createActions()
     actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-quit"), this));
 }
 
-void DemoWindow::connectActions()
-{
-    MainWindow::connectActions();
-    // The arrangement commands always act on this window's documents.
-    Gui::Tarn::ActionManager *actions = getActionManager();
-    Gui::Tarn::CentralMdiArea *area = getCentralMdiArea();
-    if (!area)
-        return;
-    const bool hasDocuments = area->getSubWindowCount() > 0;
-    actions->updateMediatorTarget(
-        QStringLiteral("window-cascade"), area, true, hasDocuments, SLOT(cascadeSubWindows()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-tile"), area, true, hasDocuments, SLOT(tileSubWindows()));
-    actions->updateMediatorTarget(QStringLiteral("window-tile-horizontally"), area, true,
-        hasDocuments, SLOT(tileSubWindowsHorizontally()));
-    actions->updateMediatorTarget(QStringLiteral("window-tile-vertically"), area, true,
-        hasDocuments, SLOT(tileSubWindowsVertically()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-next"), area, true, hasDocuments, SLOT(activateNextSubWindow()));
-    actions->updateMediatorTarget(QStringLiteral("window-previous"), area, true, hasDocuments,
-        SLOT(activatePreviousSubWindow()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-close-all"), area, true, hasDocuments, SLOT(closeAllSubWindows()));
-}
-
 void DemoWindow::initializeMenuBar()
 {
     MainWindow::initializeMenuBar();
