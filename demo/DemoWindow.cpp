@@ -3,7 +3,6 @@
 #include "find/WindowFinderDock.h"
 #include "standard/StandardCommands.h"
 
-#include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
@@ -14,7 +13,6 @@
 #include <gui/tarn/MetaObject.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
-#include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/ToolsMenu.h>
 #include <gui/tarn/WindowMenu.h>
@@ -27,52 +25,6 @@
 namespace {
 
 const char documentPlugin[] = "libTarnDemoPlugin";
-
-/**
- * Closing a window first settles its modified documents: save, drop the changes,
- * or keep the window open. Registered for exit (the first window) and quit (the
- * others).
- */
-class SaveModifiedHandler : public Gui::Tarn::ActionHandler
-{
-public:
-    SaveModifiedHandler(const QString &name, Gui::Tarn::MainWindow *window)
-        : ActionHandler(window)
-        , m_window(window)
-    {
-        setObjectName(name);
-    }
-
-    bool doAction() override
-    {
-        Gui::Tarn::CentralMdiArea *area = m_window ? m_window->getCentralMdiArea() : nullptr;
-        if (!area)
-            return true;
-        for (QMdiSubWindow *subWindow : area->subWindowList()) {
-            auto *document = qobject_cast<Gui::Tarn::MdiSubWindow *>(subWindow);
-            Gui::Tarn::Model *model = document ? document->getModel() : nullptr;
-            if (!model || !model->isModified())
-                continue;
-            area->setActiveSubWindow(subWindow);
-            switch (Gui::Tarn::ModifiedFileData::getSaveChangesChoice(
-                model->getNonEmptyFileName(), m_window)) {
-            case QMessageBox::Yes:
-                if (!model->onFileSaveAction())
-                    return false;
-                break;
-            case QMessageBox::No:
-                model->setModified(false);
-                break;
-            default:
-                return false;
-            }
-        }
-        return true;
-    }
-
-private:
-    QPointer<Gui::Tarn::MainWindow> m_window;
-};
 
 QAction *demoAction(QObject *parent, const QString &name, const QString &text,
     const QKeySequence &shortcut = QKeySequence())
@@ -126,10 +78,6 @@ void DemoWindow::createActions()
             about, &QAction::triggered, application, &Gui::Tarn::ApplicationBase::showAboutDialog);
         actions->addAction(about);
     }
-
-    // Closing a window settles its modified documents first.
-    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-exit"), this));
-    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-quit"), this));
 }
 
 void DemoWindow::initializeMenuBar()

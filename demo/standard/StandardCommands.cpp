@@ -4,6 +4,7 @@
 #include <gui/tarn/DockWidgetListMenu.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindowListMenu.h>
+#include <gui/tarn/NewMdiSubWindowMenu.h>
 #include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/ViewMenu.h>
 #include <gui/tarn/WorkspaceMenu.h>
@@ -79,6 +80,7 @@ void addToMenus(Gui::Tarn::MainWindow *window)
                 "window-minimize-all", "-", "window-float", "window-dock" });
     if (QMenu *windows = menuNamed(bar, "WindowMenu")) {
         windows->addSeparator();
+        windows->addMenu(new Gui::Tarn::NewMdiSubWindowMenu(window));
         windows->addMenu(new Gui::Tarn::MdiSubWindowListMenu(window));
     }
 

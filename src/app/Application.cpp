@@ -104,7 +104,10 @@ void Application::createActions()
     addMediatedAction<ViewToolBarLargeIconsAction>(actions, this);
     addMediatedAction<HelpWhatsThisAction>(actions, this);
 
-    // The application's own command handlers.
+    actions->addHandler(new FileNewHandler(this));
+    actions->addHandler(new FileOpenHandler(this));
+    actions->addHandler(new FileSaveAllHandler(this));
+    actions->addHandler(new ExitHandler(this));
     actions->addHandler(new FileQuitHandler(this));
     actions->addHandler(new EditAdvancedSearchHandler(this));
     actions->addHandler(new HelpWhatsThisHandler(this));
@@ -114,9 +117,15 @@ void Application::connectActions()
 {
     ApplicationBase::connectActions();
     ActionManager *actions = getActionManager();
-    for (const QString &name : { FileQuitHandler::Name(),
-             EditAdvancedSearchHandler::Name(), HelpWhatsThisHandler::Name() })
-        actions->setMediatorHandler(name, name);
+
+    actions->setMediatorHandler(FileNewAction::Name(), FileNewHandler::Name());
+    actions->setMediatorHandler(FileOpenAction::Name(), FileOpenHandler::Name());
+    actions->setMediatorHandler(FileSaveAllAction::Name(), FileSaveAllHandler::Name());
+    actions->setMediatorHandler(FileExitAction::Name(), ExitHandler::Name());
+    actions->setMediatorHandler(FileQuitAction::Name(), FileQuitHandler::Name());
+    actions->setMediatorHandler(
+        EditAdvancedSearchAction::Name(), EditAdvancedSearchHandler::Name());
+    actions->setMediatorHandler(HelpWhatsThisAction::Name(), HelpWhatsThisHandler::Name());
 }
 
 } // namespace Tarn

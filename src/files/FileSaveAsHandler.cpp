@@ -1,4 +1,6 @@
-#include <gui/tarn/ApplicationBase.h>
+#include "FileCommands_p.h"
+
+#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/MetaObject.h>
@@ -11,6 +13,19 @@
 
 namespace Gui {
 namespace Tarn {
+
+namespace {
+
+/** The extension of the type whose filter is @p filter (else the first type's), for the dialog. */
+QString extensionOf(const QList<SaveFileAsData> *types, const QString &filter)
+{
+    if (!types || types->isEmpty())
+        return QString();
+    const int index = SaveFileAsData::getIndexUsingFilter(filter, types);
+    return types->at(index < 0 ? 0 : index).extension;
+}
+
+} // namespace
 
 FileSaveAsHandler::FileSaveAsHandler() = default;
 
@@ -39,28 +54,48 @@ SaveFileStatus FileSaveAsHandler::doAction(QObject *receiver, const QString &slo
 QString FileSaveAsHandler::getUsersChoice(
     const QList<SaveFileAsData> *types, const QString &currentName, bool)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    QString directory = application ? application->getFileDialogDirectoryRef() : QString();
-    QString selectedFilter = application ? application->getFileOpenDialogFilterRef() : QString();
+    QString directory = FileCommands::rememberedDirectory();
+    QString selectedFilter = FileCommands::rememberedFilter();
     if (!currentName.isEmpty())
         directory = QFileInfo(QDir(directory), currentName).canonicalFilePath();
 
     QString name = ModalDriver::getSaveFileName(QApplication::activeWindow(), QString(), directory,
-        SaveFileAsData::getFilters(types), &selectedFilter);
+        SaveFileAsData::getFilters(types), &selectedFilter, {}, extensionOf(types, selectedFilter));
     if (name.isEmpty())
         return QString();
-    if (application) {
-        application->getFileOpenDialogFilterRef() = selectedFilter;
-        application->getFileDialogDirectoryRef() = QFileInfo(name).path();
+    FileCommands::rememberDialogChoice(name, selectedFilter);
+
+    QString matched;
+    int match = -1;
+    if (types) {
+        for (int i = 0; i < types->size() && match < 0; ++i) {
+            if (DataCollector::hasExtension(name, types->at(i).patterns, true, &matched))
+                match = i;
+        }
     }
-    return doUnsupportedProcessing(name, selectedFilter, types);
+    // A name that only an any-file type accepts is given the chosen type's
+    // extension, unless the chosen type is that any-file type.
+    const int selected = SaveFileAsData::getIndexUsingFilter(selectedFilter, types);
+    const bool onlyAnyFileMatches = match >= 0 && matched == QLatin1String("*") && selected >= 0
+        && types->at(selected).extension != types->at(match).extension;
+    if (match < 0 || name.endsWith(QLatin1Char('.')) || onlyAnyFileMatches)
+        name = doUnsupportedProcessing(name, selectedFilter, types);
+    return name;
 }
 
 QString FileSaveAsHandler::doUnsupportedProcessing(
-    const QString &name, const QString &, const QList<SaveFileAsData> *)
+    const QString &name, const QString &selectedFilter, const QList<SaveFileAsData> *types)
 {
-    // Appending the selected type's extension comes with the file commands.
-    return name;
+    if (!types || types->isEmpty())
+        return name;
+    int selected = SaveFileAsData::getIndexUsingFilter(selectedFilter, types);
+    if (selected < 0)
+        selected = 0;
+    const SaveFileAsData &type = types->at(selected);
+    QString result = name;
+    if (!type.extension.isEmpty())
+        DataCollector::appendExtensionIfNeeded(result, type.patterns, type.extension, true);
+    return result;
 }
 
 bool FileSaveAsHandler::saveFile(QObject *receiver, const QString &slot, const QString &name)

@@ -173,6 +173,8 @@ void MainWindow::createActions()
     // The window commands' handlers are registered here by the commands that
     // implement them, under the names of their actions.
     addHandler<WindowCloseHandler>(this);
+    addHandler<WindowCloseAllHandler>(this);
+    addHandler<WindowCloseOthersHandler>(this);
     addHandler<WindowNextHandler>(this);
     addHandler<WindowPreviousHandler>(this);
     addHandler<WindowMaximizeHandler>(this);

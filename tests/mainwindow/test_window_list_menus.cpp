@@ -6,6 +6,9 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MdiSubWindowListMenu.h>
 #include <gui/tarn/Model.h>
+#include <gui/tarn/NewMdiSubWindowMenu.h>
+#include <gui/tarn/NewWindowData.h>
+#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/WindowMoreWindowsAction.h>
 
@@ -60,6 +63,38 @@ QAction *entryNamed(const QMenu &menu, const QString &name)
     }
     return nullptr;
 }
+
+/** A host that offers kinds of new window and records what it was asked to open. */
+class WindowKinds : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowKinds(const QStringList &texts)
+        : m_texts(texts)
+    {
+        connect(ApplicationBase::getInstance(), &ApplicationBase::dataRequested, this,
+            &WindowKinds::offer);
+    }
+    QList<QMdiArea *> openedIn;
+
+public Q_SLOTS:
+    bool openWindow(QMdiArea *area)
+    {
+        openedIn.append(area);
+        return true;
+    }
+
+private:
+    void offer(DataCollector &request)
+    {
+        if (!request.wantsNewWindowData())
+            return;
+        for (const QString &text : m_texts)
+            request.append(NewWindowData(this, "1openWindow(QMdiArea*)", text, QString()));
+    }
+    QStringList m_texts;
+};
 
 } // namespace
 
@@ -180,6 +215,26 @@ private Q_SLOTS:
         QVERIFY(!entry->isChecked());
         entry->trigger();
         QVERIFY(edit->isVisible());
+    }
+
+    void newWindowMenuOffersTheHostsKinds()
+    {
+        ShownMainWindow window;
+        NewMdiSubWindowMenu menu(&window);
+        QCOMPARE(menu.title(), QStringLiteral("&New"));
+        open(menu);
+        QCOMPARE(textsOf(menu), QStringList { QStringLiteral("New &Window") });
+
+        WindowKinds kinds({ QStringLiteral("Browser"), QStringLiteral("Plot") });
+        open(menu);
+        QCOMPARE(textsOf(menu),
+            (QStringList { QStringLiteral("New &Window"), QStringLiteral("-"),
+                QStringLiteral("&1 - Browser"), QStringLiteral("&2 - Plot") }));
+        QCOMPARE(menu.actions().at(3)->statusTip(), QStringLiteral("Opens a new window of this type"));
+        menu.actions().at(3)->trigger();
+        QCOMPARE(kinds.openedIn, (QList<QMdiArea *> { window.area() }));
+        menu.onSignalMapped(7);
+        QCOMPARE(kinds.openedIn.size(), 1);
     }
 
     void dockMenuShowsAndHidesToolWindows()

@@ -108,6 +108,7 @@ Gui::Tarn::ModalDriver::FileDialogAnswer ScriptedModalDriver::fileDialog(
     interaction.directory = request.directory;
     interaction.filter = request.filter;
     interaction.defaultSuffix = request.defaultSuffix;
+    interaction.selectedFilter = request.selectedFilter;
     FileDialogAnswer answer;
     if (!m_fileDialogAnswers.isEmpty()) {
         interaction.answered = true;

@@ -40,6 +40,7 @@ public:
         QString directory; ///< the starting path, for Kind::FileDialog
         QString filter; ///< for Kind::FileDialog
         QString defaultSuffix; ///< for Kind::FileDialog
+        QString selectedFilter; ///< the filter preselected, for Kind::FileDialog
         bool answered = false;
     };
 

@@ -38,10 +38,15 @@ public:
         QObject *object, const QString &fileName, const QList<ModifiedFileData> *list);
     /**
      * Asks "Do you want to save the changes you made to: '<fileName>'?" with Yes,
-     * No and Cancel.
+     * No and Cancel. The box belongs to the active window; @p parent is not used.
      */
     static QMessageBox::StandardButton getSaveChangesChoice(
         const QString &fileName, QWidget *parent = nullptr);
+    /**
+     * @p fileName broken into lines for a message: before a path separator
+     * between columns 80 and 150, or at column 80 when there is none.
+     */
+    static QString wrapFileName(const QString &fileName);
 };
 
 } // namespace Tarn

@@ -24,6 +24,13 @@ public:
 
     /** The file-dialog filters of @p list, "Description (patterns)" joined with ";;". */
     static QString getFilters(const QList<SaveFileAsData> *list);
+    /** The first record whose built filter is @p filter, or -1. */
+    static int getIndexUsingFilter(const QString &filter, const QList<SaveFileAsData> *list);
+    /** The first record with @p description, or -1. */
+    static int getIndexUsingDescription(
+        const QString &description, const QList<SaveFileAsData> *list);
+    /** The first record whose patterns match @p fileName, or -1. */
+    static int getIndexUsingFileName(const QString &fileName, const QList<SaveFileAsData> *list);
 };
 
 } // namespace Tarn

@@ -1,0 +1,161 @@
+#include "FileCommands_p.h"
+
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/DataCollector.h>
+#include <gui/tarn/FileOpenAction.h>
+#include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/MessageBox.h>
+#include <gui/tarn/MetaObject.h>
+#include <gui/tarn/ModalDriver.h>
+#include <gui/tarn/RecentFileList.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
+
+namespace Gui {
+namespace Tarn {
+
+class FileOpenHandlerImp
+{
+public:
+    bool addAllFilesFilter = true;
+};
+
+FileOpenHandler::FileOpenHandler(QObject *parent)
+    : ActionHandler(parent)
+    , d(std::make_unique<FileOpenHandlerImp>())
+{
+    setObjectName(Name());
+}
+
+FileOpenHandler::~FileOpenHandler() = default;
+
+QString FileOpenHandler::Name()
+{
+    return FileOpenAction::Name();
+}
+
+void FileOpenHandler::setAddAllFilesFilter(bool addAllFilesFilter)
+{
+    d->addAllFilesFilter = addAllFilesFilter;
+}
+
+bool FileOpenHandler::addAllFilesFilter() const
+{
+    return d->addAllFilesFilter;
+}
+
+void FileOpenHandler::updateActions()
+{
+}
+
+void FileOpenHandler::getData(DataCollector &dataCollector)
+{
+    FileCommands::requestData(dataCollector);
+}
+
+bool FileOpenHandler::doAction()
+{
+    FileCommands::loadDelayedPlugins();
+    DataCollector request(DataCollector::OpenFileDataType);
+    getData(request);
+    const QList<OpenFileData> *list = request.getOpenFileDataList();
+    if (list->isEmpty())
+        return false;
+    const OpenFileChoice choice = getUsersChoice(list);
+    return !choice.isEmpty() && openFile(choice);
+}
+
+OpenFileChoice FileOpenHandler::getUsersChoice(const QList<OpenFileData> *list)
+{
+    const QString filters = OpenFileData::getFilters(list, d->addAllFilesFilter);
+    QString selectedFilter = FileCommands::rememberedFilter();
+    if (d->addAllFilesFilter && selectedFilter.isEmpty()) {
+        static const QRegularExpression allKnownFiles(QStringLiteral("^All Quarva Files.*"));
+        const QStringList entries = filters.split(QLatin1String(";;"));
+        const qsizetype first = entries.indexOf(allKnownFiles);
+        if (first >= 0)
+            selectedFilter = entries.at(first);
+    }
+    const QString fileName = ModalDriver::getOpenFileName(QApplication::activeWindow(), QString(),
+        FileCommands::rememberedDirectory(), filters, &selectedFilter);
+    if (fileName.isEmpty())
+        return OpenFileChoice();
+    FileCommands::rememberDialogChoice(fileName, selectedFilter);
+
+    const int index = OpenFileData::getIndexUsingFileName(fileName, list);
+    if (index < 0)
+        return doUnsupportedProcessing(fileName, list);
+    return OpenFileChoice(list->at(index), fileName);
+}
+
+OpenFileChoice FileOpenHandler::doUnsupportedProcessing(
+    const QString &fileName, const QList<OpenFileData> *)
+{
+    MessageBox::warning(tr("This program does not know how to open the file named\n'%1',\n"
+                           "or any file with the extension '%2'")
+                            .arg(fileName, QFileInfo(fileName).suffix()));
+    return OpenFileChoice();
+}
+
+bool FileOpenHandler::callOpenSlot(const OpenFileChoice &choice)
+{
+    if (choice.isEmpty())
+        return false;
+    bool opened = false;
+    if (MetaObject::call(choice.receiver, choice.slot, Q_RETURN_ARG(bool, opened),
+            Q_ARG(QString, choice.fileName))
+        != MetaObject::CallSucceeded)
+        return false;
+    return opened;
+}
+
+bool FileOpenHandler::openFile(const OpenFileChoice &choice)
+{
+    const bool opened = callOpenSlot(choice);
+    addOrRemoveFileFromRecentFileList(choice.fileName, opened);
+    return opened;
+}
+
+bool FileOpenHandler::openFile(
+    const QString &fileName, bool accessRecentFileList, bool showErrorMsg)
+{
+    DataCollector request(DataCollector::OpenFileDataType);
+    getData(request);
+    const QList<OpenFileData> *list = request.getOpenFileDataList();
+    bool opened = false;
+    if (!list->isEmpty()) {
+        const int index = OpenFileData::getIndexUsingFileName(fileName, list);
+        const OpenFileChoice choice = index < 0 ? doUnsupportedProcessing(fileName, list)
+                                                : OpenFileChoice(list->at(index), fileName);
+        // Not openFile(choice): that one always records the outcome in the recent
+        // list, and this caller may have asked to leave the list alone.
+        opened = callOpenSlot(choice);
+    }
+    if (accessRecentFileList)
+        addOrRemoveFileFromRecentFileList(fileName, opened);
+    if (!opened && showErrorMsg)
+        MessageBox::warning(tr("'%1' could not be opened").arg(fileName));
+    return opened;
+}
+
+bool FileOpenHandler::openMruFile(const QString &fileName, bool showErrorMsg)
+{
+    return openFile(fileName, true, showErrorMsg);
+}
+
+void FileOpenHandler::addOrRemoveFileFromRecentFileList(const QString &fileName, bool add)
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    RecentFileList *recentFiles = application ? application->getRecentFileList() : nullptr;
+    if (!recentFiles || fileName.isEmpty())
+        return;
+    if (add)
+        recentFiles->push_front(fileName);
+    else
+        recentFiles->remove(fileName);
+}
+
+} // namespace Tarn
+} // namespace Gui

@@ -1,0 +1,105 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/FileMruFileAction.h>
+#include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/MruFileListMenu.h>
+#include <gui/tarn/RecentFileList.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QSignalMapper>
+
+namespace Gui {
+namespace Tarn {
+
+class MruFileListMenuImp
+{
+public:
+    QPointer<QSignalMapper> mapper;
+    /** The names the menu shows, so that a row means what the person saw. */
+    QStringList shownFiles;
+};
+
+MruFileListMenu::MruFileListMenu(QWidget *parent)
+    : QMenu(parent)
+    , d(std::make_unique<MruFileListMenuImp>())
+{
+    setTitle(tr("&Recent Files"));
+    setObjectName(Name());
+    customize();
+}
+
+MruFileListMenu::~MruFileListMenu() = default;
+
+QString MruFileListMenu::Name()
+{
+    return QStringLiteral("MruFileListMenu");
+}
+
+void MruFileListMenu::customize()
+{
+    if (d->mapper)
+        return;
+    d->mapper = new QSignalMapper(this);
+    connect(this, &QMenu::aboutToShow, this, &MruFileListMenu::onAboutToShow);
+    connect(d->mapper, &QSignalMapper::mappedInt, this, &MruFileListMenu::onSignalMapped);
+}
+
+QString MruFileListMenu::entryText(int row, const QString &fileName)
+{
+    // "&" in a name would otherwise be taken as an accelerator mark.
+    QString name = fileName;
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
+    if (row < 9)
+        return QStringLiteral("&%1 - ").arg(row + 1) + name;
+    const int letter = row + 56;
+    if (letter <= 'Z')
+        return QStringLiteral("&%1 - ").arg(QChar(letter)) + name;
+    // Past Z there is no letter left to press.
+    return QStringLiteral("%1 - ").arg(row + 1) + name;
+}
+
+void MruFileListMenu::onAboutToShow()
+{
+    clear();
+    d->shownFiles = getFileList();
+    if (d->shownFiles.isEmpty()) {
+        addAction(tr("None"))->setEnabled(false);
+        return;
+    }
+    for (int row = 0; row < d->shownFiles.size(); ++row) {
+        auto *action = new FileMruFileAction(this);
+        action->setObjectName(action->objectName() + QString::number(row + 1));
+        action->setText(entryText(row, d->shownFiles.at(row)));
+        action->setToolTip(d->shownFiles.at(row));
+        connect(action, &QAction::triggered, d->mapper.data(), qOverload<>(&QSignalMapper::map));
+        d->mapper->setMapping(action, row);
+        addAction(action);
+    }
+}
+
+void MruFileListMenu::onSignalMapped(int row)
+{
+    if (row >= 0 && row < d->shownFiles.size())
+        openFile(d->shownFiles.at(row));
+}
+
+void MruFileListMenu::openFile(const QString &fileName)
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    if (!application || fileName.isEmpty())
+        return;
+    ActionManager *actions = application->getActionManager();
+    if (auto *open = qobject_cast<FileOpenHandler *>(
+            actions ? actions->getHandler(FileOpenHandler::Name()) : nullptr))
+        open->openMruFile(fileName, false);
+}
+
+QStringList MruFileListMenu::getFileList()
+{
+    ApplicationBase *application = ApplicationBase::getInstance();
+    RecentFileList *recentFiles = application ? application->getRecentFileList() : nullptr;
+    return recentFiles ? recentFiles->getStringList() : QStringList();
+}
+
+} // namespace Tarn
+} // namespace Gui
