@@ -11,8 +11,8 @@
 #include <gui/tarn/HelpMenu.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MetaObject.h>
-#include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
+#include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/ToolsMenu.h>
 #include <gui/tarn/WindowMenu.h>
@@ -48,14 +48,6 @@ void DemoWindow::createActions()
 {
     MainWindow::createActions();
     Gui::Tarn::ActionManager *actions = getActionManager();
-    QAction *newText = demoAction(
-        this, QStringLiteral("demo-new-text"), tr("&New Text Document"), QKeySequence::New);
-    connect(newText, &QAction::triggered, this, &DemoWindow::newTextDocument);
-    actions->addAction(newText);
-    QAction *open = demoAction(
-        this, QStringLiteral("demo-open-text"), tr("&Open Text File..."), QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &DemoWindow::openTextDocument);
-    actions->addAction(open);
     QAction *newWindow =
         demoAction(this, QStringLiteral("demo-new-main-window"), tr("New &Main Window"));
     connect(newWindow, &QAction::triggered, this, &DemoWindow::openMainWindow);
@@ -95,8 +87,10 @@ void DemoWindow::initializeMenuBar()
             actions->addToMenu(menu, name);
     };
     QMenu *file = addMenu(new Gui::Tarn::FileMenu(this), tr("&File"));
+    fill(file, { "file-new", "file-open" });
+    file->addMenu(new Gui::Tarn::MruFileListMenu(file));
     fill(file,
-        { "demo-new-text", "demo-open-text", "file-save", "file-save-as", "file-close", "-",
+        { "-", "file-save", "file-save-as", "file-save-all", "file-close", "-",
             "demo-new-main-window", "-", "demo-close-window" });
     QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this), tr("&Edit"));
     fill(edit,
@@ -131,8 +125,8 @@ void DemoWindow::initializeToolBars()
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Gui::Tarn::ActionManager *actions = getActionManager();
-    for (const char *name : { "demo-new-text", "file-save", "-", "edit-cut", "edit-copy",
-             "edit-paste", "-", "window-cascade", "window-tile" })
+    for (const char *name : { "file-new", "file-save", "-", "edit-cut", "edit-copy", "edit-paste",
+             "-", "window-cascade", "window-tile" })
         actions->addToToolBar(toolBar, QLatin1String(name));
     StandardCommands::addToolBars(this);
 }
@@ -149,20 +143,6 @@ Gui::Tarn::MdiSubWindow *DemoWindow::newTextDocument()
     if (!window)
         statusBar()->showMessage(tr("The document plug-in could not be loaded"), 5000);
     return window;
-}
-
-void DemoWindow::openTextDocument()
-{
-    QString filter = tr("Text files (*.txt);;All files (*)");
-    const QString fileName =
-        Gui::Tarn::ModalDriver::getOpenFileName(this, tr("Open Text File"), QString(), filter);
-    if (fileName.isEmpty())
-        return;
-    Gui::Tarn::PluginManager::Handle plugin =
-        Gui::Tarn::PluginManager::getInstance()->loadPlugin(QLatin1String(documentPlugin));
-    if (plugin)
-        Gui::Tarn::MetaObject::call(plugin.get(), QStringLiteral("openTextWindow"),
-            Q_ARG(QMdiArea *, getCentralMdiArea()), Q_ARG(QString, fileName));
 }
 
 void DemoWindow::openMainWindow()

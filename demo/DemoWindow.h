@@ -26,7 +26,6 @@ protected:
     void initializeDockWidgets() override;
 
 private:
-    void openTextDocument();
     void openMainWindow();
 };
 

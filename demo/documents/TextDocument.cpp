@@ -32,10 +32,10 @@ TextModel::TextModel(QObject *parent)
     m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
     connect(m_document, &QTextDocument::modificationChanged, this, &Model::setModified);
     connect(this, &Model::modificationChanged, m_document, &QTextDocument::setModified);
-    // Close All, Save All and Exit find the modified documents by asking.
-    if (auto *application = Gui::Tarn::ApplicationBase::getInstance())
+    // Answers Save All and the closing commands when it has unsaved changes.
+    if (Gui::Tarn::ApplicationBase *application = Gui::Tarn::ApplicationBase::getInstance())
         connect(application, &Gui::Tarn::ApplicationBase::dataRequested, this,
-            &Model::onDataRequested);
+            &Model::onDataRequested, Qt::DirectConnection);
 }
 
 QTextDocument *TextModel::document() const
