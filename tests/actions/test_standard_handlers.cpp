@@ -481,6 +481,41 @@ private Q_SLOTS:
         QVERIFY(Application::getInstance()->isExiting());
     }
 
+    void exitOffersDocumentsThatNoWindowShows()
+    {
+        ShownMainWindow window;
+        const QString file = m_files.filePath(QStringLiteral("panel.txt"));
+        SavingModel::savesOf().clear();
+        QPointer<SavingModel> model = new SavingModel(file);
+        QWidget toolView; // a view that is not a document window
+        model->addWidget(&toolView);
+        model->setModified(true);
+        ScriptedModalDriver modal;
+        modal.answerNextMessageBox(QMessageBox::Cancel);
+        ActionHandler *exit =
+            Application::getInstance()->getActionManager()->getHandler(QStringLiteral("file-exit"));
+        QVERIFY2(!exit->doAction(), "a cancel on the last question stops the exit");
+        QCOMPARE(modal.interactions().size(), 1);
+        QVERIFY(!Application::getInstance()->isExiting());
+
+        modal.answerNextMessageBox(QMessageBox::Yes);
+        QVERIFY(quitsEventLoop([exit] { exit->doAction(); }));
+        QCOMPARE(SavingModel::savesOf().value(file), 1);
+        model->removeWidget(&toolView);
+    }
+
+    void advancedSearchIsDisabledWithoutItsPlugin()
+    {
+        ActionManager *actions = Application::getInstance()->getActionManager();
+        ActionHandler *search = actions->getHandler(QStringLiteral("edit-advanced-search"));
+        QVERIFY(search);
+        QAction *action = actions->getMediator(QStringLiteral("edit-advanced-search"))->getAction();
+        action->setEnabled(true);
+        search->updateAction(action);
+        QVERIFY(!action->isEnabled());
+        QVERIFY(!search->doAction());
+    }
+
     void exitVetoedByAListenerAsksNothing()
     {
         ShownMainWindow window;

@@ -1,6 +1,7 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidgetListMenu.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
@@ -8,7 +9,6 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/NewMdiSubWindowMenu.h>
 #include <gui/tarn/NewWindowData.h>
-#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/WindowMoreWindowsAction.h>
 
@@ -230,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(textsOf(menu),
             (QStringList { QStringLiteral("New &Window"), QStringLiteral("-"),
                 QStringLiteral("&1 - Browser"), QStringLiteral("&2 - Plot") }));
-        QCOMPARE(menu.actions().at(3)->statusTip(), QStringLiteral("Opens a new window of this type"));
+        QCOMPARE(
+            menu.actions().at(3)->statusTip(), QStringLiteral("Opens a new window of this type"));
         menu.actions().at(3)->trigger();
         QCOMPARE(kinds.openedIn, (QList<QMdiArea *> { window.area() }));
         menu.onSignalMapped(7);
