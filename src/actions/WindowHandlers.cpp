@@ -30,6 +30,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMdiSubWindow>
 
+#include <algorithm>
+
 namespace Gui {
 namespace Tarn {
 

@@ -564,6 +564,7 @@ private Q_SLOTS:
         QTest::newRow("right click") << "right" << false << false;
         QTest::newRow("click on a menu bar") << "menubar" << true << false;
         QTest::newRow("click on a widget") << "widget" << false << true;
+        QTest::newRow("click on a tool button") << "toolbutton" << false << true;
     }
 
     void whatsThisModeReactsToInput()
@@ -578,6 +579,10 @@ private Q_SLOTS:
         auto *widget = new QWidget(&top);
         widget->setObjectName(QStringLiteral("target"));
         widget->setGeometry(0, 40, 100, 100);
+        auto *toolBar = new QToolBar(&top);
+        toolBar->setGeometry(0, 150, 200, 40);
+        QAction *tool = toolBar->addAction(QStringLiteral("Tool"));
+        tool->setObjectName(QStringLiteral("tool-action"));
         top.resize(200, 200);
         top.show();
         QVERIFY(QTest::qWaitForWindowExposed(&top));
@@ -591,12 +596,21 @@ private Q_SLOTS:
             QTest::keyClick(widget, Qt::Key_A);
         else if (input == QLatin1String("right"))
             QTest::mouseClick(widget, Qt::RightButton);
+        else if (input == QLatin1String("toolbutton"))
+            QTest::mouseClick(toolBar->widgetForAction(tool), Qt::LeftButton);
         else if (input == QLatin1String("menubar"))
             QTest::mouseClick(menuBar, Qt::LeftButton, {}, QPoint(5, 5));
         else
             QTest::mouseClick(widget, Qt::LeftButton);
         QCOMPARE(handler.isInWhatsThisMode(), staysInMode);
         QCOMPARE(!modal.interactions().isEmpty(), showsHelp);
+        if (showsHelp) {
+            const QString topic = input == QLatin1String("toolbutton")
+                ? QStringLiteral("tool-action")
+                : QStringLiteral("target");
+            QVERIFY2(modal.interactions().first().text.contains(topic),
+                qPrintable(modal.interactions().first().text));
+        }
         handler.leaveWhatsThisMode();
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
