@@ -1,6 +1,7 @@
 #include <gui/tarn/EditAdvancedSearchAction.h>
 #include <gui/tarn/EditAdvancedSearchHandler.h>
 #include <gui/tarn/IAdvancedSearch.h>
+#include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/port/Factory.h>
 

@@ -320,6 +320,14 @@ private Q_SLOTS:
         window.addDocument();
         window.area()->setActiveSubWindow(window.documents().last());
         QVERIFY(!window.handler(QStringLiteral("window-close-others"))->doAction());
+        finishDeferredWork();
+        QCOMPARE(window.documents().size(), 2);
+
+        ShownMainWindow single;
+        single.addDocument();
+        QVERIFY2(!single.handler(QStringLiteral("window-close-others"))->doAction(),
+            "with one document there is nothing else to close");
+        QCOMPARE(single.documents().size(), 1);
     }
 
     void closeAllWithCancelledQuestionClosesNothing()

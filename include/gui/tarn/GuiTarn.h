@@ -110,6 +110,7 @@
 #include <gui/tarn/HelpWhatsThisHandler.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/IAdvancedSearch.h>
+#include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/InsertionPointAction.h>

@@ -34,16 +34,6 @@ public:
     virtual QWidget *CreateSearchDialog(QObject *searchContext, QWidget *parent) = 0;
 };
 
-/** The task-support component's side: the search context objects it holds. */
-class GUI_TARN_EXPORT ISearchContextSource : public CitI::IInterface
-{
-public:
-    static const Port::XUID &InterfaceID();
-
-    /** The search context called @p name; an empty name gives the default one. */
-    virtual QObject *GetSearchContext(const QString &name) = 0;
-};
-
 } // namespace GuiI
 
 #endif
