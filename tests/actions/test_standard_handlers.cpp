@@ -7,11 +7,15 @@
 #include <gui/tarn/ExitHandler.h>
 #include <gui/tarn/FileQuitHandler.h>
 #include <gui/tarn/HelpWhatsThisHandler.h>
+#include <gui/tarn/IAdvancedSearch.h>
+#include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
+#include <gui/tarn/PluginManager.h>
 #include <gui/tarn/WindowCloseAllHandler.h>
 #include <gui/tarn/WindowCloseOthersHandler.h>
+#include <gui/tarn/port/Factory.h>
 
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
@@ -149,6 +153,27 @@ bool quitsEventLoop(const std::function<void()> &command)
     guard.start(10000);
     return QApplication::exec() == 0;
 }
+
+/** The task-support component's stand-in: it is its own search context. */
+class SearchContextComponent : public QObject, public GuiI::ISearchContextSource
+{
+public:
+    CitI::IInterface *GetInterface(const Port::XUID &interfaceId) override
+    {
+        if (interfaceId == GuiI::ISearchContextSource::InterfaceID()
+            || interfaceId == CitI::IInterface::InterfaceID())
+            return this;
+        return nullptr;
+    }
+    QObject *GetSearchContext(const QString &) override { return this; }
+
+    static CitI::IInterface *create() { return instance(); }
+    static SearchContextComponent *instance()
+    {
+        static SearchContextComponent component;
+        return &component;
+    }
+};
 
 const QStringList windowCommands = { QStringLiteral("window-close"),
     QStringLiteral("window-close-all"), QStringLiteral("window-close-others"),
@@ -522,6 +547,28 @@ private Q_SLOTS:
         search->updateAction(action);
         QVERIFY(!action->isEnabled());
         QVERIFY(!search->doAction());
+    }
+
+    void advancedSearchOpensThePluginsDialog()
+    {
+        ShownMainWindow window;
+        CitP::Factory::RegisterClass(
+            GuiI::IAdvancedSearch::searchContextClassId(), &SearchContextComponent::create);
+        QVERIFY(PluginManager::getInstance()->loadPlugin(GuiI::IAdvancedSearch::pluginName()));
+        ActionManager *actions = Application::getInstance()->getActionManager();
+        ActionHandler *search = actions->getHandler(QStringLiteral("edit-advanced-search"));
+        QAction *action = actions->getMediator(QStringLiteral("edit-advanced-search"))->getAction();
+        action->setEnabled(false);
+        search->updateAction(action);
+        QVERIFY2(action->isEnabled(), "the loaded plug-in offers the search");
+        QVERIFY(search->doAction());
+        auto *dialog = window.findChild<QWidget *>(QStringLiteral("AdvancedSearchDialog"));
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->property("searchContext").value<QObject *>(),
+            static_cast<QObject *>(SearchContextComponent::instance()));
+        delete dialog;
+        CitP::Factory::UnRegisterClass(GuiI::IAdvancedSearch::searchContextClassId());
     }
 
     void exitVetoedByAListenerAsksNothing()
