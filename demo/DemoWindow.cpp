@@ -4,18 +4,15 @@
 #include "standard/StandardCommands.h"
 #include "widgets/DemoWidgets.h"
 
-#include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
-#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/EditMenu.h>
 #include <gui/tarn/FileMenu.h>
 #include <gui/tarn/HelpMenu.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MetaObject.h>
 #include <gui/tarn/Model.h>
-#include <gui/tarn/ModifiedFileChoice.h>
 #include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/ToolsMenu.h>
@@ -29,53 +26,6 @@
 namespace {
 
 const char documentPlugin[] = "libTarnDemoPlugin";
-
-/**
- * Closing a window first settles its modified documents: one question for one
- * document, the list of them for several; the chosen ones are saved, the others
- * lose their changes, and a cancel or a failed save keeps the window open.
- * Registered for exit (the first window) and quit (the others).
- */
-class SaveModifiedHandler : public Gui::Tarn::ActionHandler
-{
-public:
-    SaveModifiedHandler(const QString &name, Gui::Tarn::MainWindow *window)
-        : ActionHandler(window)
-        , m_window(window)
-    {
-        setObjectName(name);
-    }
-
-    bool doAction() override
-    {
-        Gui::Tarn::CentralMdiArea *area = m_window ? m_window->getCentralMdiArea() : nullptr;
-        auto *application = Gui::Tarn::ApplicationBase::getInstance();
-        if (!area || !application)
-            return true;
-        Gui::Tarn::DataCollector request(Gui::Tarn::DataCollector::ModifiedFileDataType);
-        for (QMdiSubWindow *subWindow : area->subWindowList())
-            request.addWidget(subWindow);
-        application->emitDataRequested(request);
-        const QList<Gui::Tarn::ModifiedFileData> *modified = request.getModifiedFileDataList();
-        if (modified->isEmpty())
-            return true;
-        const Gui::Tarn::ModifiedFileChoice choice =
-            Gui::Tarn::ModifiedFileChoice::getUsersChoice(modified, m_window);
-        if (!choice.proceed || !Gui::Tarn::ModifiedFileChoice::saveFiles(choice))
-            return false;
-        Gui::Tarn::ModifiedFileChoice::setUnmodifiedFlags(choice);
-        // The person said No to these: their windows close without asking again.
-        for (const Gui::Tarn::ModifiedFileData &dropped : choice.toDiscard) {
-            if (!dropped.isEmpty())
-                Gui::Tarn::MetaObject::call(
-                    dropped.receiver, dropped.setModifiedSlot, Q_ARG(bool, false));
-        }
-        return true;
-    }
-
-private:
-    QPointer<Gui::Tarn::MainWindow> m_window;
-};
 
 QAction *demoAction(QObject *parent, const QString &name, const QString &text,
     const QKeySequence &shortcut = QKeySequence())
@@ -121,35 +71,6 @@ void DemoWindow::createActions()
             about, &QAction::triggered, application, &Gui::Tarn::ApplicationBase::showAboutDialog);
         actions->addAction(about);
     }
-
-    // Closing a window settles its modified documents first.
-    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-exit"), this));
-    actions->addHandler(new SaveModifiedHandler(QStringLiteral("file-quit"), this));
-}
-
-void DemoWindow::connectActions()
-{
-    MainWindow::connectActions();
-    // The arrangement commands always act on this window's documents.
-    Gui::Tarn::ActionManager *actions = getActionManager();
-    Gui::Tarn::CentralMdiArea *area = getCentralMdiArea();
-    if (!area)
-        return;
-    const bool hasDocuments = area->getSubWindowCount() > 0;
-    actions->updateMediatorTarget(
-        QStringLiteral("window-cascade"), area, true, hasDocuments, SLOT(cascadeSubWindows()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-tile"), area, true, hasDocuments, SLOT(tileSubWindows()));
-    actions->updateMediatorTarget(QStringLiteral("window-tile-horizontally"), area, true,
-        hasDocuments, SLOT(tileSubWindowsHorizontally()));
-    actions->updateMediatorTarget(QStringLiteral("window-tile-vertically"), area, true,
-        hasDocuments, SLOT(tileSubWindowsVertically()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-next"), area, true, hasDocuments, SLOT(activateNextSubWindow()));
-    actions->updateMediatorTarget(QStringLiteral("window-previous"), area, true, hasDocuments,
-        SLOT(activatePreviousSubWindow()));
-    actions->updateMediatorTarget(
-        QStringLiteral("window-close-all"), area, true, hasDocuments, SLOT(closeAllSubWindows()));
 }
 
 void DemoWindow::initializeMenuBar()

@@ -20,7 +20,6 @@ public:
 
 protected:
     void createActions() override;
-    void connectActions() override;
     void initializeMenuBar() override;
     void initializeStatusBar() override;
     void initializeToolBars() override;

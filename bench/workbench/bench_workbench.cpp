@@ -16,6 +16,8 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
 
+#include "../support/BenchClock.h"
+
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QMdiArea>
@@ -33,29 +35,10 @@
 #include <vector>
 
 using namespace Gui::Tarn;
+using Tarn::Bench::medianMs;
+using Tarn::Bench::threadCpuMs;
 
 namespace {
-
-/** CPU time of this thread in milliseconds. */
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-/** The median of @p runs timings of @p work, in milliseconds. */
-double medianMs(int runs, const std::function<void()> &work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = threadCpuMs();
-        work();
-        times.push_back(threadCpuMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void report(const char *what, double ms, const char *baseline, double baselineMs)
 {

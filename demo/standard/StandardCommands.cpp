@@ -1,7 +1,11 @@
 #include "StandardCommands.h"
 
 #include <gui/tarn/ActionManager.h>
+#include <gui/tarn/DockWidgetListMenu.h>
 #include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MdiSubWindowListMenu.h>
+#include <gui/tarn/NewMdiSubWindowMenu.h>
+#include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/ViewMenu.h>
 #include <gui/tarn/WorkspaceMenu.h>
 
@@ -65,11 +69,19 @@ void addToMenus(Gui::Tarn::MainWindow *window)
             "view-zoom-full", "view-zoom-in", "view-zoom-out", "view-zoom-to-box",
             "view-zoom-to-selected", "-", "view-highlight", "view-unhighlight",
             "view-unhighlight-all" });
+    view->addSeparator();
+    view->addMenu(new Gui::Tarn::ToolBarListMenu(window));
+    view->addMenu(new Gui::Tarn::DockWidgetListMenu(window));
 
     if (QMenu *windows = menuNamed(bar, "WindowMenu"))
         fill(actions, windows,
             { "-", "window-new", "window-close", "window-close-others", "window-maximize",
                 "window-minimize-all", "-", "window-float", "window-dock" });
+    if (QMenu *windows = menuNamed(bar, "WindowMenu")) {
+        windows->addSeparator();
+        windows->addMenu(new Gui::Tarn::NewMdiSubWindowMenu(window));
+        windows->addMenu(new Gui::Tarn::MdiSubWindowListMenu(window));
+    }
 
     auto *workspace = new Gui::Tarn::WorkspaceMenu(window);
     insertMenu(bar, workspace, "ToolsMenu");

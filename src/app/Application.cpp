@@ -107,6 +107,10 @@ void Application::createActions()
     actions->addHandler(new FileNewHandler(this));
     actions->addHandler(new FileOpenHandler(this));
     actions->addHandler(new FileSaveAllHandler(this));
+    actions->addHandler(new ExitHandler(this));
+    actions->addHandler(new FileQuitHandler(this));
+    actions->addHandler(new EditAdvancedSearchHandler(this));
+    actions->addHandler(new HelpWhatsThisHandler(this));
 }
 
 void Application::connectActions()
@@ -117,6 +121,11 @@ void Application::connectActions()
     actions->setMediatorHandler(FileNewAction::Name(), FileNewHandler::Name());
     actions->setMediatorHandler(FileOpenAction::Name(), FileOpenHandler::Name());
     actions->setMediatorHandler(FileSaveAllAction::Name(), FileSaveAllHandler::Name());
+    actions->setMediatorHandler(FileExitAction::Name(), ExitHandler::Name());
+    actions->setMediatorHandler(FileQuitAction::Name(), FileQuitHandler::Name());
+    actions->setMediatorHandler(
+        EditAdvancedSearchAction::Name(), EditAdvancedSearchHandler::Name());
+    actions->setMediatorHandler(HelpWhatsThisAction::Name(), HelpWhatsThisHandler::Name());
 }
 
 } // namespace Tarn

@@ -7,6 +7,7 @@
 #include <gui/tarn/MainWindow.h>
 
 #include "MainWindowLookUp.h"
+#include "actions/StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
 
 namespace Gui {
@@ -25,6 +26,12 @@ void addMediator(MainWindow *window)
 {
     auto *mediator = new ActionMediator(window, new Action(nullptr));
     window->getActionManager()->addMediator(mediator);
+}
+
+template<typename Handler>
+void addHandler(MainWindow *window)
+{
+    window->getActionManager()->addHandler(new Handler(window));
 }
 
 // The window commands whose handlers every main window binds; the others are
@@ -165,6 +172,18 @@ void MainWindow::createActions()
     addMediator<MainWindowDefaultLayoutAction>(this);
     // The window commands' handlers are registered here by the commands that
     // implement them, under the names of their actions.
+    addHandler<WindowCloseHandler>(this);
+    addHandler<WindowCloseAllHandler>(this);
+    addHandler<WindowCloseOthersHandler>(this);
+    addHandler<WindowNextHandler>(this);
+    addHandler<WindowPreviousHandler>(this);
+    addHandler<WindowMaximizeHandler>(this);
+    addHandler<WindowMinimizeAllHandler>(this);
+    addHandler<WindowCascadeHandler>(this);
+    addHandler<WindowTileHandler>(this);
+    addHandler<WindowTileHorizontallyHandler>(this);
+    addHandler<WindowTileVerticallyHandler>(this);
+    addHandler<ViewRefreshHandler>(this);
 }
 
 void MainWindow::connectActions()

@@ -541,8 +541,13 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
     }
 
     d->dockWidgetManager.setFullWindowModeDockWidget(nullptr);
-    saveGeometryToRegistry();
-    saveLayoutStateToRegistry();
+    // Exit saves the first window's geometry and layout before it closes the
+    // documents; saving them again now would record an empty document area.
+    const ApplicationBase *application = ApplicationBase::getInstance();
+    if (!application || !application->isExiting()) {
+        saveGeometryToRegistry();
+        saveLayoutStateToRegistry();
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
         d->closing = true;

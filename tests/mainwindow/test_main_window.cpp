@@ -154,6 +154,12 @@ private Q_SLOTS:
         first->~MainWindow();
     }
 
+    void cleanup()
+    {
+        // Closing the first window runs Exit, which marks the application as exiting.
+        ApplicationBase::getInstance()->setExitingFlag(false);
+    }
+
     void windowAtTheFirstOnesAddressIsNotTheFirst()
     {
         auto *window = new (firstWindowStorage) StagedWindow;
