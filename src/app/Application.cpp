@@ -2,6 +2,7 @@
 #include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/GuiTarn.h>
+#include <gui/tarn/IconSizeHandler.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 
@@ -108,6 +109,12 @@ void Application::createActions()
 void Application::connectActions()
 {
     ApplicationBase::connectActions();
+    {
+        ActionManager *actions = getActionManager();
+        if (!actions->getHandler(IconSizeHandler::Name()))
+            actions->addHandler(new IconSizeHandler(this));
+        actions->setMediatorHandler(ViewToolBarLargeIconsAction::Name(), IconSizeHandler::Name());
+    }
 }
 
 } // namespace Tarn
