@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
 #include "find/WindowFinderDock.h"
+#include "tools/ToolWindows.h"
 #include "standard/StandardCommands.h"
 
 #include <gui/tarn/ActionHandler.h>
@@ -252,8 +253,16 @@ void DemoWindow::openMainWindow()
     window->newTextDocument();
 }
 
+Gui::Tarn::MainWindow *DemoWindow::createMainWindow()
+{
+    auto *window = new DemoWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
 void DemoWindow::initializeDockWidgets()
 {
     MainWindow::initializeDockWidgets();
     addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
+    addToolWindows(this);
 }

@@ -46,6 +46,9 @@ private:
 class SlideOutBar : public QToolBar
 {
     Q_OBJECT
+    // For tests and tools that watch the hover state machine from outside.
+    Q_PROPERTY(int slideOutState READ getStateValue)
+    Q_PROPERTY(bool hoverMode READ isHoverMode)
 
 public:
     enum State { Idle = 0, Open = 1, WaitingToOpen = 2, WaitingToClose = 3 };
@@ -59,6 +62,7 @@ public:
 
     Qt::DockWidgetArea getArea() const { return area; }
     State getState() const { return state; }
+    int getStateValue() const { return int(state); }
     bool isHoverMode() const;
 
     void addButton(QDockWidget *dockWidget);
