@@ -173,17 +173,14 @@ void DockWidgetManagerImp::endFullWindowMode()
 
 void DockWidgetManagerImp::recoverFromDestroyedFullWindowDock(const QByteArray &mainWindowState)
 {
-    if (!mainWindow)
-        return;
-    if (QWidget *central = mainWindow->centralWidget())
-        central->show();
-    showBarsWithButtons();
-    // The dying dock widget is still in the window's layout now; the rest of the
-    // arrangement comes back once it has left.
+    // The dying dock widget is still in the window's layout now, and showing
+    // anything would lay it out: everything comes back once it has left.
     QTimer::singleShot(0, q, [this, mainWindowState] {
         if (!mainWindow || fullWindow.identity)
             return;
         const BusyScope busyScope(busy);
+        if (QWidget *central = mainWindow->centralWidget())
+            central->show();
         mainWindow->restoreState(mainWindowState, mainWindowStateVersion);
         showBarsWithButtons();
     });
@@ -514,10 +511,14 @@ void DockWidgetManager::onDestroyed(QObject *object)
     d->waitingChildren.removeAll(nullptr);
     d->managed.removeAll(nullptr);
     d->redockWhenCancelled.removeAll(nullptr);
-    for (const QPointer<SlideOutBar> &bar : d->bars) {
-        if (bar)
-            bar->pruneButtons();
-    }
+    // A bar changed now would lay out the dying dock widget; its button goes
+    // once the dock widget has left.
+    QTimer::singleShot(0, this, [this] {
+        for (const QPointer<SlideOutBar> &bar : d->bars) {
+            if (bar)
+                bar->pruneButtons();
+        }
+    });
     if (object && object == d->fullWindow.identity) {
         const QByteArray state = d->fullWindow.mainWindowState;
         d->fullWindow = DockWidgetManagerImp::FullWindowRecord();

@@ -258,7 +258,8 @@ QRect SlideOutBar::slideOutRect(QDockWidget *dockWidget) const
         needed = dockWidget->sizeHint();
     if (needed.isEmpty())
         needed = dockWidget->size();
-    needed = needed.boundedTo(available.size());
+    // Smaller would grow past the far edge when it is placed.
+    needed = needed.expandedTo(dockWidget->minimumSize()).boundedTo(available.size());
 
     if (current && current != dockWidget) {
         QRect rect = current->geometry();
@@ -319,13 +320,13 @@ void SlideOutBar::slideOut(QDockWidget *dockWidget)
         return;
     stopHoverTimer();
     waiting = nullptr;
-    // The new dock widget takes the place of one that is out.
-    const QRect rect = slideOutRect(dockWidget);
-    if (current && current != dockWidget)
-        slideIn();
-    if (current != dockWidget) {
-        savedMaximumSize = dockWidget->maximumSize();
-        savedContentsMargins = dockWidget->contentsMargins();
+    // The workspace may not have grown yet into the room the dock widget left.
+    if (QLayout *layout = mainWindow->layout())
+        layout->activate();
+    const bool alreadyOut = current == dockWidget;
+    const QSize maximumSize = dockWidget->maximumSize();
+    const QMargins contentsMargins = dockWidget->contentsMargins();
+    if (!alreadyOut) {
         // Only the edge facing the workspace resizes it.
         QMargins margins;
         switch (resizeEdge()) {
@@ -343,6 +344,17 @@ void SlideOutBar::slideOut(QDockWidget *dockWidget)
             break;
         }
         dockWidget->setContentsMargins(margins);
+        // Its minimum size must count the new margin before it is placed.
+        if (QLayout *layout = dockWidget->layout())
+            layout->activate();
+    }
+    // The new dock widget takes the place of one that is out.
+    const QRect rect = slideOutRect(dockWidget);
+    if (!alreadyOut) {
+        if (current)
+            slideIn();
+        savedMaximumSize = maximumSize;
+        savedContentsMargins = contentsMargins;
     }
     dockWidget->setMaximumSize(availableArea().size());
     dockWidget->setGeometry(rect);

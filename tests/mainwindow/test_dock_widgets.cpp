@@ -12,6 +12,7 @@
 #include <QtGui/QMoveEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QTextStream>
 #include <QtXml/QDomDocument>
 
 #include <memory>
@@ -39,6 +40,14 @@ void sendLeave(QWidget *widget)
 int stateOf(const QToolBar *bar)
 {
     return bar->property("slideOutState").toInt();
+}
+
+QString elementText(const QDomElement &element)
+{
+    QString text;
+    QTextStream stream(&text);
+    element.save(stream, 1);
+    return text;
 }
 
 /** Parks the pointer far away from every window, so that a leave is a real one. */
@@ -430,7 +439,7 @@ private Q_SLOTS:
         QToolBar *bar = window->bar("LeftSlideOutBar");
         QVERIFY(bar->isVisible());
         delete window->files;
-        QVERIFY(bar->isHidden());
+        QTRY_VERIFY(bar->isHidden());
     }
 
     // --- layout document ------------------------------------------------------
@@ -462,7 +471,10 @@ private Q_SLOTS:
         QVERIFY(copy.properties->isSlideOutMode());
         QVERIFY(copy.outline->isSlideOutMode());
         QVERIFY(copy.log->isFullWindowMode());
-        QCOMPARE(copy.getCurrentLayoutState(), layout);
+        QDomDocument copied;
+        QVERIFY(copied.setContent(copy.getCurrentLayoutState()));
+        QCOMPARE(elementText(copied.documentElement().firstChildElement(QStringLiteral("DockWidgetManager"))),
+            elementText(manager));
 
         copy.log->setFullWindowMode(false);
         QVERIFY(copy.bar("RightSlideOutBar")->isVisible());

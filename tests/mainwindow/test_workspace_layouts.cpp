@@ -1,5 +1,6 @@
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void init()
     {
         modal = std::make_unique<ScriptedModalDriver>();
+        // Warnings are acknowledged; questions get scripted answers first.
+        modal->answerAllMessageBoxes(QMessageBox::Ok);
         window = std::make_unique<DockTestWindow>();
         window->showAndDiscover();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -330,8 +333,10 @@ private Q_SLOTS:
         QFETCH(QSize, after);
         Application *application = Application::getInstance();
         application->setIconSize(before);
-        QAction *action = application->getActionManager()->getAction(ViewToolBarLargeIconsAction::Name());
-        QVERIFY(action);
+        ActionMediator *mediator =
+            application->getActionManager()->getMediator(ViewToolBarLargeIconsAction::Name());
+        QVERIFY(mediator);
+        QAction *action = mediator->getAction();
         action->trigger();
         QCOMPARE(application->getIconSize(), after);
         QCOMPARE(window->iconSize(), after);
