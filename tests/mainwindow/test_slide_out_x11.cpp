@@ -66,6 +66,18 @@ private Q_SLOTS:
     }
 };
 
-TARN_TEST_MAIN_WITH(TestSlideOutX11, Application)
+// The isolated environment chooses the offscreen platform; this test keeps the
+// one it was started on (run_under_xvfb.sh starts it on xcb).
+int main(int argc, char **argv)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    Tarn::Test::IsolatedEnvironment isolatedEnvironment;
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    Application app(argc, argv);
+    TestSlideOutX11 testObject;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&testObject, argc, argv);
+}
 
 #include "test_slide_out_x11.moc"
