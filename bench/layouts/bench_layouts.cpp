@@ -18,6 +18,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +96,13 @@ int main(int argc, char **argv)
     bool applied = true;
     const double restore =
         medianMilliseconds(rounds, [&] { applied = window.setCurrentLayoutState(layout) && applied; });
+    QDomDocument document;
+    document.setContent(layout);
+    const double managerRestore = medianMilliseconds(rounds, [&] { manager->restoreState(document); });
+    const double areaRestore =
+        medianMilliseconds(rounds, [&] { window.getCentralMdiArea()->restoreState(document); });
+    const QByteArray toolkitState = window.saveState();
+    const double toolkitRestore = medianMilliseconds(rounds, [&] { window.restoreState(toolkitState); });
     if (!applied || !manager->isSlideOutModeDockWidget(window.findChild<QDockWidget *>(QStringLiteral("Dock0")))) {
         std::fprintf(stderr, "the layout did not survive its round trip\n");
         return 1;
@@ -106,6 +114,9 @@ int main(int argc, char **argv)
     std::printf("  %-44s %8.2f ms\n", "save   (MainWindow::getCurrentLayoutState)", save);
     std::printf("  %-44s %8.2f ms\n", "restore (MainWindow::setCurrentLayoutState)", restore);
     std::printf("  %-44s %8.2f ms\n", "round trip", save + restore);
+    std::printf("  of which: %-34s %8.2f ms\n", "slide-out bars and full window", managerRestore);
+    std::printf("  of which: %-34s %8.2f ms\n", "documents", areaRestore);
+    std::printf("  of which: %-34s %8.2f ms\n", "tool bars and docks (toolkit)", toolkitRestore);
     std::printf("baseline: bare QMainWindow, same %d dock widgets, no documents\n", dockCount);
     std::printf("  %-44s %8.2f ms\n", "save   (QMainWindow::saveState)", bareSave);
     std::printf("  %-44s %8.2f ms\n", "restore (QMainWindow::restoreState)", bareRestore);

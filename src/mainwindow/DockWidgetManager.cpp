@@ -92,6 +92,8 @@ public:
     SlideOutBar *barOf(const QDockWidget *dockWidget) const;
     SlideOutBar *barFor(Qt::DockWidgetArea area) const;
     void showBarsWithButtons();
+    /** Takes back from the toolkit's arrangement the slide-out docks a restored state put there. */
+    void reclaimSlideOutDocks();
     void endFullWindowMode();
     /** Shows what full-window mode hid, once the destroyed full-window dock is gone. */
     void recoverFromDestroyedFullWindowDock(const QByteArray &mainWindowState);
@@ -144,6 +146,29 @@ void DockWidgetManagerImp::showBarsWithButtons()
     for (const QPointer<SlideOutBar> &bar : bars) {
         if (bar)
             bar->setVisible(bar->hasButtons() && !fullWindow.identity);
+    }
+}
+
+void DockWidgetManagerImp::reclaimSlideOutDocks()
+{
+    if (!mainWindow)
+        return;
+    const BusyScope busyScope(busy);
+    for (const QPointer<SlideOutBar> &bar : bars) {
+        if (!bar)
+            continue;
+        bar->slideIn();
+        for (QDockWidget *dock : bar->getDockWidgets()) {
+            const bool floating = dock->isFloating();
+            if (!floating && mainWindow->dockWidgetArea(dock) == Qt::NoDockWidgetArea)
+                continue;
+            // Docked first: a floating window outside the layout could never return.
+            if (floating)
+                dock->setFloating(false);
+            mainWindow->removeDockWidget(dock);
+            const QSignalBlocker blocker(dock);
+            dock->hide();
+        }
     }
 }
 
@@ -359,10 +384,13 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
     if (!mainWindow || d->busy)
         return;
     processChildObjects();
+    d->reclaimSlideOutDocks();
     const QDomElement managerElement =
         document.documentElement().firstChildElement(QLatin1String(managerElementName));
-    if (managerElement.isNull())
+    if (managerElement.isNull()) {
+        d->showBarsWithButtons();
         return;
+    }
 
     setFullWindowModeDockWidget(nullptr);
 
@@ -384,18 +412,12 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
             return nullptr;
         QDockWidget *dock = docksByName.value(name);
         // A floating dock widget stays where the person put it.
-        if (!dock || (dock->isFloating() && !isSlideOutModeDockWidget(dock)))
+        if (!dock || dock->isFloating())
             return nullptr;
         return dock;
     };
 
-    for (const QPointer<SlideOutBar> &bar : d->bars) {
-        if (!bar)
-            continue;
-        for (QDockWidget *dock : bar->getDockWidgets())
-            setSlideOutModeDockWidget(dock, false);
-    }
-
+    QHash<SlideOutBar *, QList<QDockWidget *>> wanted;
     QSet<QString> barsSeen;
     QSet<QDockWidget *> placed;
     for (QDomElement barElement = managerElement.firstChildElement(QLatin1String(barElementName));
@@ -416,10 +438,28 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
             QDockWidget *dock = findDock(dockElement.attribute(QStringLiteral("name")));
             if (!dock || placed.contains(dock))
                 continue;
-            if (auto *tarnDock = qobject_cast<DockWidget *>(dock);
-                tarnDock && !(tarnDock->getExtendedFeatures() & DockWidget::DockWidgetSlideOutModeAllowed))
+            if (auto *tarnDock = qobject_cast<DockWidget *>(dock); tarnDock
+                && !(tarnDock->getExtendedFeatures() & DockWidget::DockWidgetSlideOutModeAllowed))
                 continue;
             placed.insert(dock);
+            wanted[bar].append(dock);
+        }
+    }
+
+    // A bar that already holds what the document wants is left alone: taking
+    // every dock widget off and putting it back costs a relayout each.
+    QList<SlideOutBar *> barsToFill;
+    for (const QPointer<SlideOutBar> &bar : d->bars) {
+        if (!bar || bar->getDockWidgets() == wanted.value(bar))
+            continue;
+        for (QDockWidget *dock : bar->getDockWidgets())
+            setSlideOutModeDockWidget(dock, false);
+        barsToFill.append(bar);
+    }
+    for (SlideOutBar *bar : std::as_const(barsToFill)) {
+        for (QDockWidget *dock : wanted.value(bar)) {
+            if (isSlideOutModeDockWidget(dock))
+                setSlideOutModeDockWidget(dock, false);
             {
                 const BusyScope busyScope(d->busy);
                 mainWindow->removeDockWidget(dock);
@@ -429,12 +469,14 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
         }
     }
 
-    const QDomElement maximized = managerElement.firstChildElement(QLatin1String(maximizedElementName));
+    const QDomElement maximized =
+        managerElement.firstChildElement(QLatin1String(maximizedElementName));
     if (!maximized.isNull()) {
         QDockWidget *dock = findDock(maximized.attribute(QStringLiteral("name")));
-        if (dock && !placed.contains(dock)) {
+        if (dock && !isSlideOutModeDockWidget(dock)) {
             auto *tarnDock = qobject_cast<DockWidget *>(dock);
-            if (!tarnDock || (tarnDock->getExtendedFeatures() & DockWidget::DockWidgetFullWindowModeAllowed))
+            if (!tarnDock
+                || (tarnDock->getExtendedFeatures() & DockWidget::DockWidgetFullWindowModeAllowed))
                 setFullWindowModeDockWidget(dock);
         }
     }

@@ -20,7 +20,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShowEvent>
-#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtXml/QDomDocument>
@@ -117,12 +116,6 @@ void MainWindowBaseImp::applyLayout(const QDomDocument &document)
     // Docks in either mode are outside the toolkit's arrangement, which the
     // document's state is about to replace.
     dockWidgetManager.setFullWindowModeDockWidget(nullptr);
-    const QList<QDockWidget *> docks =
-        mainWindow->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDockWidget *dock : docks) {
-        if (dockWidgetManager.isSlideOutModeDockWidget(dock))
-            dockWidgetManager.setSlideOutModeDockWidget(dock, false);
-    }
     const QByteArray state = MainWindowBase::HexStringToByteArray(
         document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
     // State of another Qt version is refused by the toolkit and changes nothing.
