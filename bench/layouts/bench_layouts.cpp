@@ -30,8 +30,8 @@ namespace {
 const int dockCount = 50;
 const int documentCount = 200;
 const int slideOutCount = 10;
-const Qt::DockWidgetArea areas[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
-    Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
+const Qt::DockWidgetArea areas[] = { Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+    Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea };
 
 template<typename Work>
 double medianMilliseconds(int rounds, Work work)
@@ -88,22 +88,46 @@ int main(int argc, char **argv)
         document->setObjectName(QStringLiteral("Document%1").arg(i));
     }
     for (int i = 0; i < slideOutCount; ++i)
-        manager->setSlideOutModeDockWidget(window.findChild<QDockWidget *>(QStringLiteral("Dock%1").arg(i)), true);
+        manager->setSlideOutModeDockWidget(
+            window.findChild<QDockWidget *>(QStringLiteral("Dock%1").arg(i)), true);
     QCoreApplication::processEvents();
 
     QByteArray layout;
-    const double save = medianMilliseconds(rounds, [&] { layout = window.getCurrentLayoutState(); });
+    const double save =
+        medianMilliseconds(rounds, [&] { layout = window.getCurrentLayoutState(); });
     bool applied = true;
-    const double restore =
-        medianMilliseconds(rounds, [&] { applied = window.setCurrentLayoutState(layout) && applied; });
+    const double restore = medianMilliseconds(
+        rounds, [&] { applied = window.setCurrentLayoutState(layout) && applied; });
+    // The worst case: every round moves the ten tool windows from their docked
+    // places back onto the bars.
+    for (int i = 0; i < slideOutCount; ++i)
+        manager->setSlideOutModeDockWidget(
+            window.findChild<QDockWidget *>(QStringLiteral("Dock%1").arg(i)), false);
+    const QByteArray docked = window.getCurrentLayoutState();
+    std::vector<double> switches;
+    for (int round = 0; round < rounds; ++round) {
+        window.setCurrentLayoutState(docked);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        applied = window.setCurrentLayoutState(layout) && applied;
+        switches.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(switches.begin(), switches.end());
+    const double switchRestore = switches[switches.size() / 2];
+
     QDomDocument document;
     document.setContent(layout);
-    const double managerRestore = medianMilliseconds(rounds, [&] { manager->restoreState(document); });
+    const double managerRestore =
+        medianMilliseconds(rounds, [&] { manager->restoreState(document); });
     const double areaRestore =
         medianMilliseconds(rounds, [&] { window.getCentralMdiArea()->restoreState(document); });
     const QByteArray toolkitState = window.saveState();
-    const double toolkitRestore = medianMilliseconds(rounds, [&] { window.restoreState(toolkitState); });
-    if (!applied || !manager->isSlideOutModeDockWidget(window.findChild<QDockWidget *>(QStringLiteral("Dock0")))) {
+    const double toolkitRestore =
+        medianMilliseconds(rounds, [&] { window.restoreState(toolkitState); });
+    if (!applied
+        || !manager->isSlideOutModeDockWidget(
+            window.findChild<QDockWidget *>(QStringLiteral("Dock0")))) {
         std::fprintf(stderr, "the layout did not survive its round trip\n");
         return 1;
     }
@@ -114,9 +138,10 @@ int main(int argc, char **argv)
     std::printf("  %-44s %8.2f ms\n", "save   (MainWindow::getCurrentLayoutState)", save);
     std::printf("  %-44s %8.2f ms\n", "restore (MainWindow::setCurrentLayoutState)", restore);
     std::printf("  %-44s %8.2f ms\n", "round trip", save + restore);
-    std::printf("  of which: %-34s %8.2f ms\n", "slide-out bars and full window", managerRestore);
-    std::printf("  of which: %-34s %8.2f ms\n", "documents", areaRestore);
-    std::printf("  of which: %-34s %8.2f ms\n", "tool bars and docks (toolkit)", toolkitRestore);
+    std::printf("  %-44s %8.2f ms\n", "restore onto a window with all docks docked", switchRestore);
+    std::printf("  alone: %-37s %8.2f ms\n", "slide-out bars and full window", managerRestore);
+    std::printf("  alone: %-37s %8.2f ms\n", "documents", areaRestore);
+    std::printf("  alone: %-37s %8.2f ms\n", "tool bars and docks (toolkit)", toolkitRestore);
     std::printf("baseline: bare QMainWindow, same %d dock widgets, no documents\n", dockCount);
     std::printf("  %-44s %8.2f ms\n", "save   (QMainWindow::saveState)", bareSave);
     std::printf("  %-44s %8.2f ms\n", "restore (QMainWindow::restoreState)", bareRestore);

@@ -61,11 +61,11 @@ void writeSnapshots(Gui::Tarn::MainWindow *window, Gui::Tarn::DockWidget *files,
             QDir(folder).filePath(QLatin1String(name)), window->getCurrentLayoutState());
     };
     snapshot("layout-plain.wsl");
-    log->setSlideOutMode(true);
-    snapshot("layout-slide-out.wsl");
     files->setFullWindowMode(true);
     snapshot("layout-full-window.wsl");
     files->setFullWindowMode(false);
+    log->setSlideOutMode(true);
+    snapshot("layout-slide-out.wsl");
     log->setSlideOutMode(false);
 }
 

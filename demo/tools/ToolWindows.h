@@ -13,9 +13,9 @@ class MainWindow;
  * bar from their title bars, and come back with an imported workspace.
  *
  * With TARN_DEMO_LAYOUT_SNAPSHOTS set to a folder, the first window writes its
- * layout there once shown: as it is, with the log on its slide-out bar, and with
- * the file browser maximised (layout-plain.wsl, layout-slide-out.wsl,
- * layout-full-window.wsl), then puts everything back.
+ * layout there once shown: as it is, with the file browser maximised, and with
+ * the log on its slide-out bar (layout-plain.wsl, layout-full-window.wsl,
+ * layout-slide-out.wsl), then puts everything back.
  */
 void addToolWindows(Gui::Tarn::MainWindow *window);
 

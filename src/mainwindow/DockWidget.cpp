@@ -37,7 +37,8 @@ DockWidget::DockWidget(QWidget *parent, const char *name, Qt::WindowFlags flags)
     installTitleBar(this, name);
 }
 
-DockWidget::DockWidget(const QString &title, QWidget *parent, const char *name, Qt::WindowFlags flags)
+DockWidget::DockWidget(
+    const QString &title, QWidget *parent, const char *name, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags)
     , d(std::make_unique<DockWidgetImp>())
 {

@@ -26,8 +26,8 @@ const char maximizedElementName[] = "MaximizedDockWidget";
 const int mainWindowStateVersion = 0;
 
 // The order of the bars everywhere: in the manager and in layout documents.
-const std::array<Qt::DockWidgetArea, 4> barAreas = {
-    Qt::TopDockWidgetArea, Qt::RightDockWidgetArea, Qt::BottomDockWidgetArea, Qt::LeftDockWidgetArea};
+const std::array<Qt::DockWidgetArea, 4> barAreas = { Qt::TopDockWidgetArea, Qt::RightDockWidgetArea,
+    Qt::BottomDockWidgetArea, Qt::LeftDockWidgetArea };
 
 void emitFullWindowModeChanged(QDockWidget *dockWidget, bool on)
 {
@@ -116,8 +116,8 @@ void DockWidgetManagerImp::manage(QDockWidget *dockWidget)
         &DockWidgetManager::onTopLevelChanged, Qt::UniqueConnection);
     QObject::connect(dockWidget, &QDockWidget::visibilityChanged, q,
         &DockWidgetManager::onVisibilityChanged, Qt::UniqueConnection);
-    QObject::connect(dockWidget, &QObject::destroyed, q, &DockWidgetManager::onDestroyed,
-        Qt::UniqueConnection);
+    QObject::connect(
+        dockWidget, &QObject::destroyed, q, &DockWidgetManager::onDestroyed, Qt::UniqueConnection);
     dockWidget->installEventFilter(q);
     if (auto *dock = qobject_cast<DockWidget *>(dockWidget))
         dock->setDockWidgetManager(q);
@@ -314,8 +314,8 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
         // Out of the window's layout, it slides out as an overlay child; the
         // toolkit must not drag or float it meanwhile.
         mainWindow->removeDockWidget(dockWidget);
-        dockWidget->setFeatures(
-            dockWidget->features() & ~(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable));
+        dockWidget->setFeatures(dockWidget->features()
+            & ~(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable));
         dockWidget->hide();
         bar->setVisible(!d->fullWindow.identity);
         emitSlideOutModeChanged(dockWidget, true);

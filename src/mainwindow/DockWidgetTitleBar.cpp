@@ -70,9 +70,11 @@ DockWidgetTitleBar::DockWidgetTitleBar(DockWidget *dock)
     layout->setSpacing(1);
     layout->addStretch(1);
 
-    QIcon slideOutIcon = ImageManager::getInstance()->getIcon(QStringLiteral("gui-tarn-ntautoslide-tab"));
+    QIcon slideOutIcon =
+        ImageManager::getInstance()->getIcon(QStringLiteral("gui-tarn-ntautoslide-tab"));
     if (slideOutIcon.isNull())
-        slideOutIcon = style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
+        slideOutIcon =
+            style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
     slideOutButton = addButton("slideOutButton", slideOutIcon, tr("Toggle Slide Out"),
         tr("Minimize this tab to the edge of the main window or restore its normal "
            "docking/floating state"));
@@ -91,8 +93,10 @@ DockWidgetTitleBar::DockWidgetTitleBar(DockWidget *dock)
     connect(maximizeButton, &QAbstractButton::clicked, dock, &DockWidget::toggleFullWindowMode);
     connect(slideOutButton, &QAbstractButton::clicked, dock, &DockWidget::toggleSlideOutMode);
 
-    connect(dock, &QDockWidget::featuresChanged, this, &DockWidgetTitleBar::onDockWidgetStateChanged);
-    connect(dock, &QDockWidget::topLevelChanged, this, &DockWidgetTitleBar::onDockWidgetStateChanged);
+    connect(
+        dock, &QDockWidget::featuresChanged, this, &DockWidgetTitleBar::onDockWidgetStateChanged);
+    connect(
+        dock, &QDockWidget::topLevelChanged, this, &DockWidgetTitleBar::onDockWidgetStateChanged);
     connect(dock, &DockWidget::fullWindowModeChanged, this,
         &DockWidgetTitleBar::onDockWidgetStateChanged);
     connect(dock, &DockWidget::slideOutModeChanged, this,
@@ -150,7 +154,8 @@ void DockWidgetTitleBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     int right = width() - titleMargin;
-    for (const QAbstractButton *button : {closeButton, floatButton, maximizeButton, slideOutButton}) {
+    for (const QAbstractButton *button :
+        { closeButton, floatButton, maximizeButton, slideOutButton }) {
         if (button->isVisible())
             right = qMin(right, button->geometry().left());
     }
@@ -192,9 +197,9 @@ void DockWidgetTitleBar::contextMenuEvent(QContextMenuEvent *event)
     connect(close, &QAction::triggered, dock, &QWidget::close);
     close->setEnabled(dock->features() & QDockWidget::DockWidgetClosable);
     if (dock->isFloating())
-        menu.addActions({close, floating, maximize, slideOut});
+        menu.addActions({ close, floating, maximize, slideOut });
     else
-        menu.addActions({maximize, slideOut, floating, close});
+        menu.addActions({ maximize, slideOut, floating, close });
     if (dock->getExtendedFeatures() & DockWidget::DockWidgetCreateCopyAllowed)
         menu.addAction(tr("Create Copy"), dock, &DockWidget::onCreateCopy);
     if (dock->getExtendedFeatures() & DockWidget::DockWidgetCloseAndDestroyAllowed)

@@ -5,7 +5,8 @@
 
 namespace Gui::Tarn {
 
-/** The main window a workspace handler acts on: its parent when that is one, else the current one. */
+/** The main window a workspace handler acts on: its parent when that is one, else the current one.
+ */
 template<class Window>
 Window *handlerMainWindow(const QObject *handler)
 {

@@ -61,7 +61,8 @@ QString rememberAndComplete(const QString &fileName)
 
 QString cannotOpenText(const QString &fileName)
 {
-    return MainWindowExportLayoutHandler::tr("The file named '%1'\ncould not be opened.").arg(fileName);
+    return MainWindowExportLayoutHandler::tr("The file named '%1'\ncould not be opened.")
+        .arg(fileName);
 }
 
 } // namespace
@@ -145,7 +146,8 @@ bool MainWindowImportLayoutHandler::doAction()
     const bool readFailed = file.error() != QFileDevice::NoError;
     if (readFailed || !window->setCurrentLayoutState(contents)) {
         MessageBox::warning(
-            tr("The layout could not be set using the contents\nof the file named '%1'").arg(fileName));
+            tr("The layout could not be set using the contents\nof the file named '%1'")
+                .arg(fileName));
     }
     return true;
 }

@@ -36,8 +36,8 @@ bool hasSubWindows(const QObject *handler)
 }
 
 /** Puts the action named @p replacement where the one named @p replaced is, in @p menu. */
-void replaceInMenu(ActionManager *actions, QMenu *menu, const QString &replacement,
-    const QString &replaced)
+void replaceInMenu(
+    ActionManager *actions, QMenu *menu, const QString &replacement, const QString &replaced)
 {
     QAction *old = actions->getAction(replaced);
     if (!menu || !old || !menu->actions().contains(old))
@@ -120,8 +120,8 @@ void MainWindowCloneHandler::cloneAndLayout(const QString &layout)
         target->setWindowTitle(
             tr("Float (") + ApplicationBase::getApplicationVersion() + QLatin1String(")"));
         target->setWindowIcon(active->windowIcon());
-        target->setObjectName(QStringLiteral("Floated%1").arg(
-            QLatin1String(active->metaObject()->className())));
+        target->setObjectName(
+            QStringLiteral("Floated%1").arg(QLatin1String(active->metaObject()->className())));
     }
     if (CentralTabBar *sourceTabs = source->getCentralTabBar()) {
         if (CentralTabBar *targetTabs = target->getCentralTabBar())
@@ -142,7 +142,8 @@ void MainWindowCloneHandler::cloneAndLayout(const QString &layout)
             target->setWindowTitle(parameters.title + QLatin1String(" (")
                 + ApplicationBase::getApplicationVersion() + QLatin1String(")"));
         if (!parameters.workspace.isNull())
-            target->setDefaultLayoutState(target->getLayoutStateFromWorkspace(parameters.workspace));
+            target->setDefaultLayoutState(
+                target->getLayoutStateFromWorkspace(parameters.workspace));
         if (target->hasLayoutInRegistry()) {
             target->restoreLayoutStateFromRegistry();
             target->restoreGeometryFromRegistry();

@@ -524,20 +524,20 @@ bool SlideOutBar::handleSlidOutDockEvent(QEvent *event)
             const QRect available = availableArea();
             switch (resizeEdge()) {
             case Qt::RightEdge:
-                rect.setRight(qBound(rect.left() + minimum.width(), rect.right() + delta.x(),
-                    available.right()));
+                rect.setRight(qBound(
+                    rect.left() + minimum.width(), rect.right() + delta.x(), available.right()));
                 break;
             case Qt::LeftEdge:
-                rect.setLeft(qBound(available.left(), rect.left() + delta.x(),
-                    rect.right() - minimum.width()));
+                rect.setLeft(qBound(
+                    available.left(), rect.left() + delta.x(), rect.right() - minimum.width()));
                 break;
             case Qt::BottomEdge:
-                rect.setBottom(qBound(rect.top() + minimum.height(), rect.bottom() + delta.y(),
-                    available.bottom()));
+                rect.setBottom(qBound(
+                    rect.top() + minimum.height(), rect.bottom() + delta.y(), available.bottom()));
                 break;
             case Qt::TopEdge:
-                rect.setTop(qBound(available.top(), rect.top() + delta.y(),
-                    rect.bottom() - minimum.height()));
+                rect.setTop(qBound(
+                    available.top(), rect.top() + delta.y(), rect.bottom() - minimum.height()));
                 break;
             }
             dockWidget->setGeometry(rect);
@@ -558,7 +558,8 @@ bool SlideOutBar::handleSlidOutDockEvent(QEvent *event)
 
 bool SlideOutBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (auto *button = qobject_cast<SlideOutButton *>(watched); button && buttons.contains(button)) {
+    if (auto *button = qobject_cast<SlideOutButton *>(watched);
+        button && buttons.contains(button)) {
         if (event->type() == QEvent::Enter)
             onButtonEntered(button);
         else if (event->type() == QEvent::Leave)
@@ -589,13 +590,13 @@ void SlideOutBar::contextMenuEvent(QContextMenuEvent *event)
 
     QMenu menu(this);
     connect(&menu, &QMenu::hovered, this, &SlideOutBar::menuHovered);
-    QAction *previous = menu.addAction(vertical ? tr("Move &Up") : tr("Move &Left"), this,
-        &SlideOutBar::moveButtonPrev);
+    QAction *previous = menu.addAction(
+        vertical ? tr("Move &Up") : tr("Move &Left"), this, &SlideOutBar::moveButtonPrev);
     previous->setStatusTip(vertical ? tr("Move this button up in the tool bar")
                                     : tr("Move this button left in the tool bar"));
     previous->setEnabled(index > 0);
-    QAction *next = menu.addAction(vertical ? tr("Move &Down") : tr("Move &Right"), this,
-        &SlideOutBar::moveButtonNext);
+    QAction *next = menu.addAction(
+        vertical ? tr("Move &Down") : tr("Move &Right"), this, &SlideOutBar::moveButtonNext);
     next->setStatusTip(vertical ? tr("Move this button down in the tool bar")
                                 : tr("Move this button right in the tool bar"));
     next->setEnabled(index < buttons.size() - 1);
@@ -608,16 +609,16 @@ void SlideOutBar::contextMenuEvent(QContextMenuEvent *event)
         void (SlideOutBar::*slot)();
     };
     const Target targets[] = {
-        {QT_TR_NOOP("Move to &Top Toolbar"), QT_TR_NOOP("Move this button to the top tool bar"),
-            Qt::TopDockWidgetArea, &SlideOutBar::moveButtonToTop},
-        {QT_TR_NOOP("Move to &Bottom Toolbar"),
+        { QT_TR_NOOP("Move to &Top Toolbar"), QT_TR_NOOP("Move this button to the top tool bar"),
+            Qt::TopDockWidgetArea, &SlideOutBar::moveButtonToTop },
+        { QT_TR_NOOP("Move to &Bottom Toolbar"),
             QT_TR_NOOP("Move this button to the bottom tool bar"), Qt::BottomDockWidgetArea,
-            &SlideOutBar::moveButtonToBottom},
-        {QT_TR_NOOP("Move to L&eft Toolbar"), QT_TR_NOOP("Move this button to the left tool bar"),
-            Qt::LeftDockWidgetArea, &SlideOutBar::moveButtonToLeft},
-        {QT_TR_NOOP("Move to R&ight Toolbar"),
+            &SlideOutBar::moveButtonToBottom },
+        { QT_TR_NOOP("Move to L&eft Toolbar"), QT_TR_NOOP("Move this button to the left tool bar"),
+            Qt::LeftDockWidgetArea, &SlideOutBar::moveButtonToLeft },
+        { QT_TR_NOOP("Move to R&ight Toolbar"),
             QT_TR_NOOP("Move this button to the right tool bar"), Qt::RightDockWidgetArea,
-            &SlideOutBar::moveButtonToRight},
+            &SlideOutBar::moveButtonToRight },
     };
     for (const Target &target : targets) {
         QAction *action = menu.addAction(tr(target.text), this, target.slot);
@@ -672,7 +673,7 @@ void SlideOutBar::rebuildButtons(const QList<SlideOutButton *> &order)
     // New buttons in the new order: a tool bar cannot reorder the widgets it holds.
     QList<QPair<QPointer<QDockWidget>, QDockWidget::DockWidgetFeatures>> entries;
     for (SlideOutButton *button : order)
-        entries.append({button->getDockWidget(), button->savedFeatures});
+        entries.append({ button->getDockWidget(), button->savedFeatures });
     const QList<QPointer<SlideOutButton>> old = buttons;
     for (const QPointer<SlideOutButton> &button : old) {
         if (button)

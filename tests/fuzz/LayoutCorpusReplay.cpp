@@ -27,8 +27,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const QByteArray bytes = file.readAll();
-        Tarn::Test::feedLayout(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-            std::size_t(bytes.size()));
+        Tarn::Test::feedLayout(
+            reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
         ++count;
     }
     std::printf("%d passed, 0 failed\n", count);

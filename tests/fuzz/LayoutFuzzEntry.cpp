@@ -44,14 +44,14 @@ struct FuzzHarness
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "tarn-layout-fuzz";
-        static char *argv[] = {name, nullptr};
+        static char *argv[] = { name, nullptr };
         application = new QApplication(argc, argv);
         Gui::Tarn::ModalDriver::setCurrent(&modal);
         modal.fileName = folder.filePath(QStringLiteral("input.wsl"));
 
         window = new DockTestWindow;
         window->showAndDiscover();
-        for (const char *name : {"FirstDocument", "SecondDocument", "ThirdDocument"}) {
+        for (const char *name : { "FirstDocument", "SecondDocument", "ThirdDocument" }) {
             auto *document = new Gui::Tarn::MdiSubWindow(window->getCentralMdiArea(), nullptr);
             document->setObjectName(QLatin1String(name));
         }

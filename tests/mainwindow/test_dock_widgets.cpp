@@ -7,12 +7,12 @@
 #include "DockTestWindow.h"
 #include "TestMain.h"
 
+#include <QtCore/QTextStream>
 #include <QtGui/QCursor>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QMoveEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
-#include <QtCore/QTextStream>
 #include <QtXml/QDomDocument>
 
 #include <memory>
@@ -69,7 +69,7 @@ private Q_SLOTS:
     void init()
     {
         if (Settings *settings = Application::getInstance()->getSettings()) {
-            for (const char *bar : {"Left", "Right", "Top", "Bottom"})
+            for (const char *bar : { "Left", "Right", "Top", "Bottom" })
                 settings->remove(QStringLiteral("Settings/%1SlideOutBarHoverSlideOutBehavior")
                                      .arg(QLatin1String(bar)));
         }
@@ -84,7 +84,8 @@ private Q_SLOTS:
     void extendedFeaturesCountOnlyOnceDiscovered()
     {
         DockWidget loose(QStringLiteral("Loose"));
-        QCOMPARE(loose.getExtendedFeatures(), DockWidget::ExtendedFeatures(DockWidget::NoExtendedFeatures));
+        QCOMPARE(loose.getExtendedFeatures(),
+            DockWidget::ExtendedFeatures(DockWidget::NoExtendedFeatures));
         QCOMPARE(loose.objectName(), QStringLiteral("DockWidget"));
         QCOMPARE(window->files->getExtendedFeatures(),
             DockWidget::ExtendedFeatures(DockWidget::DefaultExtendedFeatures));
@@ -99,8 +100,10 @@ private Q_SLOTS:
     void componentDockAnswersItsInterface()
     {
         CDockWidget dock(QStringLiteral("Component"));
-        QCOMPARE(dock.GetInterface(CDockWidget::InterfaceID()), static_cast<CitI::IInterface *>(&dock));
-        QCOMPARE(dock.GetInterface(CitI::IInterface::InterfaceID()), static_cast<CitI::IInterface *>(&dock));
+        QCOMPARE(
+            dock.GetInterface(CDockWidget::InterfaceID()), static_cast<CitI::IInterface *>(&dock));
+        QCOMPARE(dock.GetInterface(CitI::IInterface::InterfaceID()),
+            static_cast<CitI::IInterface *>(&dock));
     }
 
     // --- full-window mode -----------------------------------------------------
@@ -144,7 +147,8 @@ private Q_SLOTS:
         QSignalSpy logChanges(window->log.data(), &DockWidget::fullWindowModeChanged);
         window->log->setFullWindowMode(true);
         window->files->setFullWindowMode(true);
-        QCOMPARE(window->getDockWidgetManager()->getFullWindowModeDockWidget(), window->files.data());
+        QCOMPARE(
+            window->getDockWidgetManager()->getFullWindowModeDockWidget(), window->files.data());
         QCOMPARE(logChanges.size(), 2);
         QVERIFY(window->log->isHidden());
         window->files->setFullWindowMode(false);
@@ -246,13 +250,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QStringList>("visibleButtons");
-        const QStringList all = {QStringLiteral("closeButton"), QStringLiteral("floatButton"),
-            QStringLiteral("maximizeButton"), QStringLiteral("slideOutButton")};
+        const QStringList all = { QStringLiteral("closeButton"), QStringLiteral("floatButton"),
+            QStringLiteral("maximizeButton"), QStringLiteral("slideOutButton") };
         QTest::newRow("docked") << "docked" << all;
-        QTest::newRow("full window") << "full" << QStringList{QStringLiteral("maximizeButton")};
-        QTest::newRow("slide out") << "slide" << QStringList{QStringLiteral("slideOutButton")};
+        QTest::newRow("full window") << "full" << QStringList { QStringLiteral("maximizeButton") };
+        QTest::newRow("slide out") << "slide" << QStringList { QStringLiteral("slideOutButton") };
         QTest::newRow("floating") << "floating"
-                                  << QStringList{QStringLiteral("closeButton"), QStringLiteral("floatButton")};
+                                  << QStringList { QStringLiteral("closeButton"),
+                                         QStringLiteral("floatButton") };
     }
 
     void titleBarShowsTheButtonsOfTheMode()
@@ -372,7 +377,7 @@ private Q_SLOTS:
         QTest::newRow("flag true") << QVariant(true) << true;
         QTest::newRow("other word") << QVariant(QStringLiteral("sometimes")) << true;
         QTest::newRow("number") << QVariant(0) << true;
-        QTest::newRow("list") << QVariant(QStringList{QStringLiteral("false")}) << true;
+        QTest::newRow("list") << QVariant(QStringList { QStringLiteral("false") }) << true;
     }
 
     void hoverBehaviourSettingThatIsNotAFlagUsesTheDefault()
@@ -410,9 +415,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dock");
         QTest::addColumn<QString>("edge");
-        QTest::newRow("left") << "FilesDock" << "left";
-        QTest::newRow("bottom") << "LogDock" << "bottom";
-        QTest::newRow("right") << "PropertiesDock" << "right";
+        QTest::newRow("left") << "FilesDock"
+                              << "left";
+        QTest::newRow("bottom") << "LogDock"
+                                << "bottom";
+        QTest::newRow("right") << "PropertiesDock"
+                               << "right";
     }
 
     void slidOutRectangleFollowsTheBar()
@@ -454,14 +462,17 @@ private Q_SLOTS:
 
         QDomDocument document;
         QVERIFY(document.setContent(layout));
-        const QDomElement manager = document.documentElement().firstChildElement(QStringLiteral("DockWidgetManager"));
+        const QDomElement manager =
+            document.documentElement().firstChildElement(QStringLiteral("DockWidgetManager"));
         QStringList bars;
-        for (QDomElement bar = manager.firstChildElement(QStringLiteral("SlideOutBar")); !bar.isNull();
-             bar = bar.nextSiblingElement(QStringLiteral("SlideOutBar")))
+        for (QDomElement bar = manager.firstChildElement(QStringLiteral("SlideOutBar"));
+             !bar.isNull(); bar = bar.nextSiblingElement(QStringLiteral("SlideOutBar")))
             bars << bar.attribute(QStringLiteral("name"));
-        QCOMPARE(bars, (QStringList{QStringLiteral("TopSlideOutBar"), QStringLiteral("RightSlideOutBar"),
-                           QStringLiteral("BottomSlideOutBar"), QStringLiteral("LeftSlideOutBar")}));
-        QCOMPARE(manager.firstChildElement(QStringLiteral("MaximizedDockWidget")).attribute(QStringLiteral("name")),
+        QCOMPARE(bars,
+            (QStringList { QStringLiteral("TopSlideOutBar"), QStringLiteral("RightSlideOutBar"),
+                QStringLiteral("BottomSlideOutBar"), QStringLiteral("LeftSlideOutBar") }));
+        QCOMPARE(manager.firstChildElement(QStringLiteral("MaximizedDockWidget"))
+                     .attribute(QStringLiteral("name")),
             QStringLiteral("LogDock"));
 
         DockTestWindow copy;
@@ -473,7 +484,8 @@ private Q_SLOTS:
         QVERIFY(copy.log->isFullWindowMode());
         QDomDocument copied;
         QVERIFY(copied.setContent(copy.getCurrentLayoutState()));
-        QCOMPARE(elementText(copied.documentElement().firstChildElement(QStringLiteral("DockWidgetManager"))),
+        QCOMPARE(elementText(copied.documentElement().firstChildElement(
+                     QStringLiteral("DockWidgetManager"))),
             elementText(manager));
 
         copy.log->setFullWindowMode(false);
@@ -481,7 +493,8 @@ private Q_SLOTS:
         QVERIFY(copy.bar("LeftSlideOutBar")->isVisible());
         QVERIFY(copy.bar("BottomSlideOutBar")->isHidden());
         // Button order survives.
-        const QList<QToolButton *> buttons = copy.bar("RightSlideOutBar")->findChildren<QToolButton *>();
+        const QList<QToolButton *> buttons =
+            copy.bar("RightSlideOutBar")->findChildren<QToolButton *>();
         QVERIFY(buttons.size() >= 2);
     }
 
@@ -504,32 +517,35 @@ private Q_SLOTS:
         QTest::newRow("unknown dock")
             << QByteArray("<SlideOutBar name=\"RightSlideOutBar\"><DockWidget name=\"Nowhere\"/>"
                           "<DockWidget name=\"OutlineDock\"/></SlideOutBar>")
-            << QStringList{QStringLiteral("OutlineDock")} << QString();
-        QTest::newRow("unknown bar")
-            << QByteArray("<SlideOutBar name=\"MiddleSlideOutBar\"><DockWidget name=\"OutlineDock\"/></SlideOutBar>")
-            << QStringList() << QString();
-        QTest::newRow("duplicate dock")
-            << QByteArray("<SlideOutBar name=\"RightSlideOutBar\"><DockWidget name=\"OutlineDock\"/></SlideOutBar>"
-                          "<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"OutlineDock\"/>"
-                          "<DockWidget name=\"FilesDock\"/></SlideOutBar>")
-            << QStringList{QStringLiteral("OutlineDock"), QStringLiteral("FilesDock")} << QString();
-        QTest::newRow("duplicate bar")
-            << QByteArray("<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"FilesDock\"/></SlideOutBar>"
-                          "<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"LogDock\"/></SlideOutBar>")
-            << QStringList{QStringLiteral("FilesDock")} << QString();
-        QTest::newRow("floating dock")
-            << QByteArray("<SlideOutBar name=\"TopSlideOutBar\"><DockWidget name=\"FloatingDock\"/></SlideOutBar>"
-                          "<MaximizedDockWidget name=\"FloatingDock\"/>")
-            << QStringList() << QString();
-        QTest::newRow("ambiguous dock name")
-            << QByteArray("<SlideOutBar name=\"TopSlideOutBar\"><DockWidget name=\"TwinDock\"/></SlideOutBar>"
-                          "<MaximizedDockWidget name=\"TwinDock\"/>")
-            << QStringList() << QString();
-        QTest::newRow("unknown maximized") << QByteArray("<MaximizedDockWidget name=\"Nowhere\"/>")
-                                           << QStringList() << QString();
-        QTest::newRow("maximized") << QByteArray("<MaximizedDockWidget name=\"LogDock\"/>") << QStringList()
-                                   << QStringLiteral("LogDock");
-        QTest::newRow("no names") << QByteArray("<SlideOutBar><DockWidget/></SlideOutBar><MaximizedDockWidget/>")
+            << QStringList { QStringLiteral("OutlineDock") } << QString();
+        QTest::newRow("unknown bar") << QByteArray(
+            "<SlideOutBar name=\"MiddleSlideOutBar\"><DockWidget name=\"OutlineDock\"/></SlideOutBar>")
+                                     << QStringList() << QString();
+        QTest::newRow("duplicate dock") << QByteArray(
+            "<SlideOutBar name=\"RightSlideOutBar\"><DockWidget name=\"OutlineDock\"/></SlideOutBar>"
+            "<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"OutlineDock\"/>"
+            "<DockWidget name=\"FilesDock\"/></SlideOutBar>")
+                                        << QStringList { QStringLiteral("OutlineDock"),
+                                               QStringLiteral("FilesDock") }
+                                        << QString();
+        QTest::newRow("duplicate bar") << QByteArray(
+            "<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"FilesDock\"/></SlideOutBar>"
+            "<SlideOutBar name=\"LeftSlideOutBar\"><DockWidget name=\"LogDock\"/></SlideOutBar>")
+                                       << QStringList { QStringLiteral("FilesDock") } << QString();
+        QTest::newRow("floating dock") << QByteArray(
+            "<SlideOutBar name=\"TopSlideOutBar\"><DockWidget name=\"FloatingDock\"/></SlideOutBar>"
+            "<MaximizedDockWidget name=\"FloatingDock\"/>")
+                                       << QStringList() << QString();
+        QTest::newRow("ambiguous dock name") << QByteArray(
+            "<SlideOutBar name=\"TopSlideOutBar\"><DockWidget name=\"TwinDock\"/></SlideOutBar>"
+            "<MaximizedDockWidget name=\"TwinDock\"/>")
+                                             << QStringList() << QString();
+        QTest::newRow("unknown maximized")
+            << QByteArray("<MaximizedDockWidget name=\"Nowhere\"/>") << QStringList() << QString();
+        QTest::newRow("maximized") << QByteArray("<MaximizedDockWidget name=\"LogDock\"/>")
+                                   << QStringList() << QStringLiteral("LogDock");
+        QTest::newRow("no names") << QByteArray(
+            "<SlideOutBar><DockWidget/></SlideOutBar><MaximizedDockWidget/>")
                                   << QStringList() << QString();
     }
 
@@ -543,8 +559,8 @@ private Q_SLOTS:
         window->addDock("TwinDock", Qt::TopDockWidgetArea);
         window->addDock("TwinDock", Qt::TopDockWidgetArea);
 
-        QVERIFY(window->setCurrentLayoutState(
-            QByteArray("<layout><DockWidgetManager>") + manager + QByteArray("</DockWidgetManager></layout>")));
+        QVERIFY(window->setCurrentLayoutState(QByteArray("<layout><DockWidgetManager>") + manager
+            + QByteArray("</DockWidgetManager></layout>")));
         QStringList actual;
         for (DockWidget *dock : window->findChildren<DockWidget *>()) {
             if (dock->isSlideOutMode())

@@ -61,7 +61,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(screenColourAt(probe), marker, 5000);
 
         QCursor::setPos(1200, 1000);
-        QTRY_VERIFY2_WITH_TIMEOUT(window.files->isHidden(), "the dock slides in when the pointer leaves", 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            window.files->isHidden(), "the dock slides in when the pointer leaves", 5000);
         QTRY_VERIFY_WITH_TIMEOUT(screenColourAt(probe) != marker, 5000);
     }
 };

@@ -61,7 +61,7 @@ ActionHandler *handler(MainWindowBase *window, const QString &name)
 class BareWindow : public DockTestWindow
 {
 protected:
-    void initializeStatusBar() override {}
+    void initializeStatusBar() override { }
 };
 
 /** Limits the size of files this process writes, for as long as it lives. */
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    rlimit previous{};
+    rlimit previous {};
     void (*previousHandler)(int) = nullptr;
 };
 
@@ -103,12 +103,12 @@ private:
 
     void exportTo(const QString &chosen)
     {
-        modal->answerNextFileDialog({chosen});
+        modal->answerNextFileDialog({ chosen });
         handler(window.get(), MainWindowExportLayoutHandler::Name())->doAction();
     }
     void importFrom(const QString &chosen)
     {
-        modal->answerNextFileDialog({chosen});
+        modal->answerNextFileDialog({ chosen });
         handler(window.get(), MainWindowImportLayoutHandler::Name())->doAction();
     }
 
@@ -140,9 +140,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "work" << "work.wsl";
-        QTest::newRow("upper case suffix") << "work.WSL" << "work.WSL";
-        QTest::newRow("other suffix") << "work.txt" << "work.txt.wsl";
+        QTest::newRow("no suffix") << "work"
+                                   << "work.wsl";
+        QTest::newRow("upper case suffix") << "work.WSL"
+                                           << "work.WSL";
+        QTest::newRow("other suffix") << "work.txt"
+                                      << "work.txt.wsl";
     }
 
     void exportAddsTheSuffixWhereItIsMissing()
@@ -183,7 +186,8 @@ private Q_SLOTS:
 
     void cancelledExportChangesNothing()
     {
-        settings()->setValue(QStringLiteral("MainWindowLayoutDirectory"), QStringLiteral("/somewhere"));
+        settings()->setValue(
+            QStringLiteral("MainWindowLayoutDirectory"), QStringLiteral("/somewhere"));
         modal->answerNextFileDialog({});
         handler(window.get(), MainWindowExportLayoutHandler::Name())->doAction();
         QCOMPARE(settings()->getValue(QStringLiteral("MainWindowLayoutDirectory")).toString(),
@@ -205,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(target, "old layout"));
         {
             const FileSizeLimit limit(64);
-            modal->answerNextFileDialog({target});
+            modal->answerNextFileDialog({ target });
             handler(window.get(), MainWindowExportLayoutHandler::Name())->doAction();
         }
         QCOMPARE(modal->interactions().size(), 2);
@@ -256,10 +260,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not XML") << QByteArray("this is not a layout");
-        QTest::newRow("truncated") << QByteArray("<layout><DockWidgetManager><SlideOutBar name=\"Left");
-        QTest::newRow("other root")
-            << QByteArray("<workspace><DockWidgetManager><SlideOutBar name=\"LeftSlideOutBar\">"
-                          "<DockWidget name=\"OutlineDock\"/></SlideOutBar></DockWidgetManager></workspace>");
+        QTest::newRow("truncated")
+            << QByteArray("<layout><DockWidgetManager><SlideOutBar name=\"Left");
+        QTest::newRow("other root") << QByteArray(
+            "<workspace><DockWidgetManager><SlideOutBar name=\"LeftSlideOutBar\">"
+            "<DockWidget name=\"OutlineDock\"/></SlideOutBar></DockWidgetManager></workspace>");
         QByteArray huge = "<layout><CentralMdiArea>";
         huge += QByteArray(MainWindowBase::maximumLayoutStateSize(), ' ');
         huge += "</CentralMdiArea></layout>";
@@ -381,8 +386,8 @@ private Q_SLOTS:
         window->files->setSlideOutMode(true);
         QList<int> stages;
         QList<QPointer<MainWindow>> targets;
-        const auto connection = connect(Application::getInstance(), &Application::mainWindowCloned, this,
-            [&](MainWindowCloneParameters &parameters) {
+        const auto connection = connect(Application::getInstance(), &Application::mainWindowCloned,
+            this, [&](MainWindowCloneParameters &parameters) {
                 stages << parameters.stage;
                 targets << parameters.target;
                 QCOMPARE(parameters.source.data(), window.get());
@@ -390,7 +395,7 @@ private Q_SLOTS:
             });
         handler(window.get(), MainWindowCloneHandler::Name())->doAction();
         disconnect(connection);
-        QCOMPARE(stages, (QList<int>{0, 1}));
+        QCOMPARE(stages, (QList<int> { 0, 1 }));
         QVERIFY(targets.at(0) && targets.at(0) == targets.at(1));
         auto *clone = static_cast<DockTestWindow *>(targets.at(0).data());
         QVERIFY(clone->isVisible());
@@ -401,8 +406,8 @@ private Q_SLOTS:
     void floatWithoutActiveDocumentKeepsTheUsualTitle()
     {
         QPointer<MainWindow> target;
-        const auto connection = connect(Application::getInstance(), &Application::mainWindowCloned, this,
-            [&](MainWindowCloneParameters &parameters) { target = parameters.target; });
+        const auto connection = connect(Application::getInstance(), &Application::mainWindowCloned,
+            this, [&](MainWindowCloneParameters &parameters) { target = parameters.target; });
         handler(window.get(), WindowFloatHandler::Name())->doAction();
         disconnect(connection);
         QVERIFY(target);

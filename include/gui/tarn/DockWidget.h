@@ -36,9 +36,12 @@ class DockWidgetManager;
 class GUI_TARN_EXPORT DockWidget : public QDockWidget
 {
     Q_OBJECT
-    Q_PROPERTY(bool fullWindowMode READ isFullWindowMode WRITE setFullWindowMode NOTIFY fullWindowModeChanged)
-    Q_PROPERTY(bool slideOutMode READ isSlideOutMode WRITE setSlideOutMode NOTIFY slideOutModeChanged)
-    Q_PROPERTY(ExtendedFeatures extendedFeatures READ getExtendedFeatures WRITE setExtendedFeatures NOTIFY extendedFeaturesChanged)
+    Q_PROPERTY(bool fullWindowMode READ isFullWindowMode WRITE setFullWindowMode NOTIFY
+            fullWindowModeChanged)
+    Q_PROPERTY(
+        bool slideOutMode READ isSlideOutMode WRITE setSlideOutMode NOTIFY slideOutModeChanged)
+    Q_PROPERTY(ExtendedFeatures extendedFeatures READ getExtendedFeatures WRITE setExtendedFeatures
+            NOTIFY extendedFeaturesChanged)
 
 public:
     enum ExtendedFeature {
@@ -57,8 +60,8 @@ public:
     /** The object name is @p name, or "DockWidget" without one. */
     explicit DockWidget(
         QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags flags = {});
-    explicit DockWidget(const QString &title, QWidget *parent = nullptr,
-        const char *name = nullptr, Qt::WindowFlags flags = {});
+    explicit DockWidget(const QString &title, QWidget *parent = nullptr, const char *name = nullptr,
+        Qt::WindowFlags flags = {});
     ~DockWidget() override;
 
     /** The extended features; NoExtendedFeatures until a manager has discovered the dock. */

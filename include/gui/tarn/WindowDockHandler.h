@@ -6,7 +6,8 @@
 namespace Gui {
 namespace Tarn {
 
-/** Moves the active document of a floated window back into the first main window (Application::mdiSubWindowDocked) and remembers the floated arrangement. */
+/** Moves the active document of a floated window back into the first main window
+ * (Application::mdiSubWindowDocked) and remembers the floated arrangement. */
 class GUI_TARN_EXPORT WindowDockHandler : public ActionHandler
 {
     Q_OBJECT
