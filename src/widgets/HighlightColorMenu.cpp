@@ -67,7 +67,7 @@ void HighlightColorMenu::onSignalMapped(int index)
 
 void HighlightColorMenu::onChooseColor()
 {
-    QColorDialog dialog(QColor(Qt::white));
+    QColorDialog dialog{QColor(Qt::white)};
     if (ModalDriver::exec(&dialog) != QDialog::Accepted)
         return;
     const QColor color = dialog.selectedColor();
