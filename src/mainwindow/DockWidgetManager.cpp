@@ -186,6 +186,7 @@ void DockWidgetManagerImp::endFullWindowMode()
         if (QWidget *central = mainWindow->centralWidget())
             central->show();
         mainWindow->restoreState(record.mainWindowState, mainWindowStateVersion);
+        reclaimSlideOutDocks();
     }
     if (dockWidget) {
         if (dockWidget->isFloating() != record.wasFloating)
@@ -207,6 +208,7 @@ void DockWidgetManagerImp::recoverFromDestroyedFullWindowDock(const QByteArray &
         if (QWidget *central = mainWindow->centralWidget())
             central->show();
         mainWindow->restoreState(mainWindowState, mainWindowStateVersion);
+        reclaimSlideOutDocks();
         showBarsWithButtons();
     });
 }

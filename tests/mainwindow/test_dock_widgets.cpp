@@ -450,7 +450,33 @@ private Q_SLOTS:
         QTRY_VERIFY(bar->isHidden());
     }
 
+    void leavingFullWindowModeKeepsSlideOutDocksOnTheirBars()
+    {
+        window->outline->setSlideOutMode(true);
+        window->log->setFullWindowMode(true);
+        window->log->setFullWindowMode(false);
+        QVERIFY(window->outline->isSlideOutMode());
+        QVERIFY(window->outline->isHidden());
+        QCOMPARE(window->dockWidgetArea(window->outline), Qt::NoDockWidgetArea);
+        QVERIFY(window->bar("RightSlideOutBar")->isVisible());
+    }
+
     // --- layout document ------------------------------------------------------
+
+    void toolkitStateThatDocksASlideOutDockLeavesItOnItsBar()
+    {
+        const QByteArray docked = window->saveState();
+        window->outline->setSlideOutMode(true);
+        const QString layout = QStringLiteral(
+            "<layout><DockWidgetManager><SlideOutBar name=\"RightSlideOutBar\">"
+            "<DockWidget name=\"OutlineDock\"/></SlideOutBar></DockWidgetManager>"
+            "<QMainWindow>%1</QMainWindow></layout>")
+                                   .arg(MainWindowBase::ByteArrayToHexString(docked));
+        QVERIFY(window->setCurrentLayoutState(layout));
+        QVERIFY(window->outline->isSlideOutMode());
+        QVERIFY(window->outline->isHidden());
+        QCOMPARE(window->dockWidgetArea(window->outline), Qt::NoDockWidgetArea);
+    }
 
     void layoutRoundTripKeepsTheModes()
     {
