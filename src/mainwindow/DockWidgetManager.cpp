@@ -105,6 +105,8 @@ public:
     QPointer<QMainWindow> mainWindow;
     FullWindowRecord fullWindow;
     bool busy = false;
+    // While a layout is restored the bars are shown or hidden once, at the end.
+    bool barVisibilityDeferred = false;
     std::array<QPointer<SlideOutBar>, 4> bars;
     bool processingScheduled = false;
 };
@@ -311,7 +313,8 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
         if (!d->isManaged(dockWidget))
             d->manage(dockWidget);
         const BusyScope busyScope(d->busy);
-        bar->hide();
+        if (!d->barVisibilityDeferred)
+            bar->hide();
         bar->addButton(dockWidget);
         // Out of the window's layout, it slides out as an overlay child; the
         // toolkit must not drag or float it meanwhile.
@@ -319,7 +322,8 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
         dockWidget->setFeatures(dockWidget->features()
             & ~(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable));
         dockWidget->hide();
-        bar->setVisible(!d->fullWindow.identity);
+        if (!d->barVisibilityDeferred)
+            bar->setVisible(!d->fullWindow.identity);
         emitSlideOutModeChanged(dockWidget, true);
         return;
     }
@@ -330,10 +334,11 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
     const BusyScope busyScope(d->busy);
     bar->slideIn();
     const QDockWidget::DockWidgetFeatures features = bar->removeButton(dockWidget);
-    bar->hide();
+    if (!d->barVisibilityDeferred)
+        bar->hide();
     dockWidget->setFeatures(features);
     mainWindow->addDockWidget(bar->getArea(), dockWidget);
-    if (bar->hasButtons() && !d->fullWindow.identity)
+    if (bar->hasButtons() && !d->fullWindow.identity && !d->barVisibilityDeferred)
         bar->show();
     dockWidget->show();
     emitSlideOutModeChanged(dockWidget, false);
@@ -450,6 +455,7 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
 
     // A bar that already holds what the document wants is left alone: taking
     // every dock widget off and putting it back costs a relayout each.
+    const bool deferred = std::exchange(d->barVisibilityDeferred, true);
     QList<SlideOutBar *> barsToFill;
     for (const QPointer<SlideOutBar> &bar : d->bars) {
         if (!bar || bar->getDockWidgets() == wanted.value(bar))
@@ -462,7 +468,7 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
         for (QDockWidget *dock : wanted.value(bar)) {
             if (isSlideOutModeDockWidget(dock))
                 setSlideOutModeDockWidget(dock, false);
-            {
+            if (mainWindow->dockWidgetArea(dock) != bar->getArea()) {
                 const BusyScope busyScope(d->busy);
                 mainWindow->removeDockWidget(dock);
                 mainWindow->addDockWidget(bar->getArea(), dock);
@@ -470,6 +476,7 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
             setSlideOutModeDockWidget(dock, true);
         }
     }
+    d->barVisibilityDeferred = deferred;
 
     const QDomElement maximized =
         managerElement.firstChildElement(QLatin1String(maximizedElementName));
