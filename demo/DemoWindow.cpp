@@ -1,6 +1,7 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
 #include "find/WindowFinderDock.h"
+#include "tools/ToolWindows.h"
 #include "standard/StandardCommands.h"
 #include "widgets/DemoWidgets.h"
 
@@ -156,9 +157,17 @@ void DemoWindow::openMainWindow()
     window->newTextDocument();
 }
 
+Gui::Tarn::MainWindow *DemoWindow::createMainWindow()
+{
+    auto *window = new DemoWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
 void DemoWindow::initializeDockWidgets()
 {
     MainWindow::initializeDockWidgets();
     addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
     DemoWidgets::install(this);
+    addToolWindows(this);
 }

@@ -17,6 +17,8 @@ public:
 
     /** A new text document, through the demo plug-in that owns documents. */
     Gui::Tarn::MdiSubWindow *newTextDocument();
+    /** Clones and floated documents get a demo window of their own. */
+    Gui::Tarn::MainWindow *createMainWindow() override;
 
 protected:
     void createActions() override;

@@ -2,6 +2,7 @@
 #include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/GuiTarn.h>
+#include <gui/tarn/IconSizeHandler.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 
@@ -110,6 +111,7 @@ void Application::createActions()
     actions->addHandler(new ExitHandler(this));
     actions->addHandler(new FileQuitHandler(this));
     actions->addHandler(new EditAdvancedSearchHandler(this));
+    actions->addHandler(new IconSizeHandler(this));
     actions->addHandler(new HelpWhatsThisHandler(this));
 }
 
@@ -126,6 +128,7 @@ void Application::connectActions()
     actions->setMediatorHandler(
         EditAdvancedSearchAction::Name(), EditAdvancedSearchHandler::Name());
     actions->setMediatorHandler(HelpWhatsThisAction::Name(), HelpWhatsThisHandler::Name());
+    actions->setMediatorHandler(ViewToolBarLargeIconsAction::Name(), IconSizeHandler::Name());
 }
 
 } // namespace Tarn

@@ -6,6 +6,15 @@
 #include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/MainWindow.h>
 
+#include <gui/tarn/MainWindowCloneHandler.h>
+#include <gui/tarn/MainWindowDefaultLayoutHandler.h>
+#include <gui/tarn/MainWindowExportLayoutHandler.h>
+#include <gui/tarn/MainWindowImportLayoutHandler.h>
+#include <gui/tarn/ViewStatusBarHandler.h>
+#include <gui/tarn/ViewWindowTabsHandler.h>
+#include <gui/tarn/WindowDockHandler.h>
+#include <gui/tarn/WindowFloatHandler.h>
+
 #include "MainWindowLookUp.h"
 #include "actions/StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
@@ -58,6 +67,19 @@ const QString boundCommands[] = {
     MainWindowImportLayoutAction::Name(),
     MainWindowDefaultLayoutAction::Name(),
 };
+
+void addWorkspaceHandlers(MainWindow *window)
+{
+    ActionManager *actions = window->getActionManager();
+    actions->addHandler(new ViewStatusBarHandler(window));
+    actions->addHandler(new ViewWindowTabsHandler(window));
+    actions->addHandler(new WindowFloatHandler(window));
+    actions->addHandler(new WindowDockHandler(window));
+    actions->addHandler(new MainWindowCloneHandler(window));
+    actions->addHandler(new MainWindowExportLayoutHandler(window));
+    actions->addHandler(new MainWindowImportLayoutHandler(window));
+    actions->addHandler(new MainWindowDefaultLayoutHandler(window));
+}
 
 } // namespace
 
@@ -184,6 +206,12 @@ void MainWindow::createActions()
     addHandler<WindowTileHorizontallyHandler>(this);
     addHandler<WindowTileVerticallyHandler>(this);
     addHandler<ViewRefreshHandler>(this);
+    addWorkspaceHandlers(this);
+}
+
+MainWindow *MainWindow::createMainWindow()
+{
+    return nullptr;
 }
 
 void MainWindow::connectActions()

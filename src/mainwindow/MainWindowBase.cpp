@@ -113,6 +113,9 @@ QDomDocument MainWindowBaseImp::parseLayout(const QByteArray &layoutState)
 
 void MainWindowBaseImp::applyLayout(const QDomDocument &document)
 {
+    // Docks in either mode are outside the toolkit's arrangement, which the
+    // document's state is about to replace.
+    dockWidgetManager.setFullWindowModeDockWidget(nullptr);
     const QByteArray state = MainWindowBase::HexStringToByteArray(
         document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
     // State of another Qt version is refused by the toolkit and changes nothing.
@@ -310,7 +313,11 @@ QByteArray MainWindowBase::getCurrentLayoutState() const
 {
     QDomDocument document;
     document.appendChild(document.createElement(QLatin1String(layoutElementName)));
-    const QByteArray state = saveState(mainWindowStateVersion);
+    // In full-window mode the other tool windows are hidden only for the while:
+    // the arrangement to keep is the one from before.
+    QByteArray state = d->dockWidgetManager.getStateBeforeFullWindowMode();
+    if (state.isEmpty())
+        state = saveState(mainWindowStateVersion);
     d->dockWidgetManager.saveState(document);
     // This window's own documents, whichever window is active.
     if (CentralMdiArea *area = d->ownMdiArea())

@@ -4,20 +4,23 @@
 namespace Gui {
 namespace Tarn {
 
-MainWindowCloneParameters::MainWindowCloneParameters(MainWindow *source, MainWindow *clone)
-    : m_source(source)
-    , m_clone(clone)
+MainWindowCloneParameters::MainWindowCloneParameters(
+    MainWindow *sourceWindow, MainWindow *targetWindow, bool isFloating, QMdiSubWindow *active)
+    : source(sourceWindow)
+    , target(targetWindow)
+    , floating(isFloating)
+    , subWindow(active)
 {
 }
 
 MainWindow *MainWindowCloneParameters::getSource() const
 {
-    return m_source;
+    return source;
 }
 
 MainWindow *MainWindowCloneParameters::getClone() const
 {
-    return m_clone;
+    return target;
 }
 
 } // namespace Tarn

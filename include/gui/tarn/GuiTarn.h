@@ -10,6 +10,7 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CDialog.h>
+#include <gui/tarn/CDockWidget.h>
 #include <gui/tarn/CMdiSubWindow.h>
 #include <gui/tarn/CModel.h>
 #include <gui/tarn/CObject.h>
@@ -116,6 +117,7 @@
 #include <gui/tarn/IAdvancedSearch.h>
 #include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/IconEngine.h>
+#include <gui/tarn/IconSizeHandler.h>
 #include <gui/tarn/ImExportDialog.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/InsertionPointAction.h>
@@ -123,10 +125,14 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MainWindowCloneAction.h>
+#include <gui/tarn/MainWindowCloneHandler.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 #include <gui/tarn/MainWindowDefaultLayoutAction.h>
+#include <gui/tarn/MainWindowDefaultLayoutHandler.h>
 #include <gui/tarn/MainWindowExportLayoutAction.h>
+#include <gui/tarn/MainWindowExportLayoutHandler.h>
 #include <gui/tarn/MainWindowImportLayoutAction.h>
+#include <gui/tarn/MainWindowImportLayoutHandler.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MdiSubWindowListMenu.h>
 #include <gui/tarn/MessageBox.h>
@@ -171,10 +177,12 @@
 #include <gui/tarn/ViewRestoreDefaultLayoutAction.h>
 #include <gui/tarn/ViewShowRelatedTabsAction.h>
 #include <gui/tarn/ViewStatusBarAction.h>
+#include <gui/tarn/ViewStatusBarHandler.h>
 #include <gui/tarn/ViewToolBarLargeIconsAction.h>
 #include <gui/tarn/ViewUnhighlightAction.h>
 #include <gui/tarn/ViewUnhighlightAllAction.h>
 #include <gui/tarn/ViewWindowTabsAction.h>
+#include <gui/tarn/ViewWindowTabsHandler.h>
 #include <gui/tarn/ViewZoomFullAction.h>
 #include <gui/tarn/ViewZoomInAction.h>
 #include <gui/tarn/ViewZoomOutAction.h>
@@ -190,7 +198,9 @@
 #include <gui/tarn/WindowCloseOthersAction.h>
 #include <gui/tarn/WindowCloseOthersHandler.h>
 #include <gui/tarn/WindowDockAction.h>
+#include <gui/tarn/WindowDockHandler.h>
 #include <gui/tarn/WindowFloatAction.h>
+#include <gui/tarn/WindowFloatHandler.h>
 #include <gui/tarn/WindowMaximizeAction.h>
 #include <gui/tarn/WindowMaximizeHandler.h>
 #include <gui/tarn/WindowMenu.h>

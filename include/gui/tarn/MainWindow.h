@@ -56,6 +56,12 @@ public:
 
     void connectActions() override;
 
+    /**
+     * Constructs a new main window of the host's class, for cloning and floating
+     * (MainWindowCloneHandler). The base returns null, which disables both.
+     */
+    virtual MainWindow *createMainWindow();
+
 protected:
     void createActions() override;
     void initializeCentralWidget() override;

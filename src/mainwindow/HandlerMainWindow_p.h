@@ -1,0 +1,20 @@
+#ifndef GUI_TARN_HANDLERMAINWINDOW_P_H
+#define GUI_TARN_HANDLERMAINWINDOW_P_H
+
+#include <QtCore/QObject>
+
+namespace Gui::Tarn {
+
+/** The main window a workspace handler acts on: its parent when that is one, else the current one.
+ */
+template<class Window>
+Window *handlerMainWindow(const QObject *handler)
+{
+    if (auto *window = qobject_cast<Window *>(handler->parent()))
+        return window;
+    return Window::getInstance(nullptr);
+}
+
+} // namespace Gui::Tarn
+
+#endif

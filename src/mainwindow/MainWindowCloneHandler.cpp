@@ -1,0 +1,233 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/FileExitAction.h>
+#include <gui/tarn/FileMenu.h>
+#include <gui/tarn/FileQuitAction.h>
+#include <gui/tarn/MainWindow.h>
+#include <gui/tarn/MainWindowCloneAction.h>
+#include <gui/tarn/MainWindowCloneHandler.h>
+#include <gui/tarn/MainWindowCloneParameters.h>
+#include <gui/tarn/Settings.h>
+#include <gui/tarn/WindowDockAction.h>
+#include <gui/tarn/WindowDockHandler.h>
+#include <gui/tarn/WindowFloatAction.h>
+#include <gui/tarn/WindowFloatHandler.h>
+#include <gui/tarn/WindowMenu.h>
+
+#include "HandlerMainWindow_p.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
+#include <QtXml/QDomDocument>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+bool hasSubWindows(const QObject *handler)
+{
+    MainWindow *window = handlerMainWindow<MainWindow>(handler);
+    CentralMdiArea *area = window ? window->getCentralMdiArea() : nullptr;
+    return area && !area->subWindowList().isEmpty();
+}
+
+/** Puts the action named @p replacement where the one named @p replaced is, in @p menu. */
+void replaceInMenu(
+    ActionManager *actions, QMenu *menu, const QString &replacement, const QString &replaced)
+{
+    QAction *old = actions->getAction(replaced);
+    if (!menu || !old || !menu->actions().contains(old))
+        return;
+    actions->addToMenu(menu, replacement, old);
+    menu->removeAction(old);
+}
+
+/** The floated window docks its document back instead of floating another one. */
+void swapFloatForDock(MainWindow *window)
+{
+    ActionManager *actions = window->getActionManager();
+    replaceInMenu(actions, window->findChild<QMenu *>(WindowMenu::Name()), WindowDockAction::Name(),
+        WindowFloatAction::Name());
+    QAction *floatAction = actions->getAction(WindowFloatAction::Name());
+    for (QToolBar *toolBar : window->findChildren<QToolBar *>()) {
+        if (!floatAction || !toolBar->actions().contains(floatAction))
+            continue;
+        const bool visible = toolBar->isVisible();
+        toolBar->hide();
+        actions->addToToolBar(toolBar, WindowDockAction::Name(), floatAction);
+        toolBar->removeAction(floatAction);
+        toolBar->setVisible(visible);
+    }
+    // Its File menu closes only this window.
+    replaceInMenu(actions, window->findChild<QMenu *>(FileMenu::Name()), FileQuitAction::Name(),
+        FileExitAction::Name());
+}
+
+} // namespace
+
+MainWindowCloneHandler::MainWindowCloneHandler(QObject *parent)
+    : ActionHandler(parent)
+{
+    setObjectName(Name());
+}
+
+MainWindowCloneHandler::~MainWindowCloneHandler() = default;
+
+QString MainWindowCloneHandler::Name()
+{
+    return MainWindowCloneAction::Name();
+}
+
+bool MainWindowCloneHandler::doAction()
+{
+    if (MainWindow *window = handlerMainWindow<MainWindow>(this))
+        cloneAndLayout(window->getCurrentLayoutStateAsString());
+    return true;
+}
+
+void MainWindowCloneHandler::updateAction(QAction *action)
+{
+    action->setEnabled(true);
+}
+
+bool MainWindowCloneHandler::isFloating() const
+{
+    return false;
+}
+
+void MainWindowCloneHandler::cloneAndLayout(const QString &layout)
+{
+    Application *application = Application::getInstance();
+    MainWindow *source = handlerMainWindow<MainWindow>(this);
+    if (!application || !source)
+        return;
+    const QPointer<MainWindow> target = source->createMainWindow();
+    if (!target)
+        return;
+    const bool floating = isFloating();
+    target->setFloatedFlag(floating);
+    target->ensurePolished();
+    if (!target)
+        return;
+
+    CentralMdiArea *sourceArea = source->getCentralMdiArea();
+    QMdiSubWindow *active = sourceArea ? sourceArea->activeSubWindow() : nullptr;
+    if (floating && active) {
+        target->setWindowTitle(
+            tr("Float (") + ApplicationBase::getApplicationVersion() + QLatin1String(")"));
+        target->setWindowIcon(active->windowIcon());
+        target->setObjectName(
+            QStringLiteral("Floated%1").arg(QLatin1String(active->metaObject()->className())));
+    }
+    if (CentralTabBar *sourceTabs = source->getCentralTabBar()) {
+        if (CentralTabBar *targetTabs = target->getCentralTabBar())
+            targetTabs->setShowPolicy(sourceTabs->getShowPolicy());
+    }
+
+    MainWindowCloneParameters parameters(source, target, floating, active);
+    application->emitMainWindowCloned(parameters);
+    if (!target || !source)
+        return;
+
+    target->setDefaultLayoutState(layout.toUtf8());
+    target->resize(source->size());
+    if (floating) {
+        if (!parameters.icon.isNull())
+            target->setWindowIcon(parameters.icon);
+        if (!parameters.title.isNull())
+            target->setWindowTitle(parameters.title + QLatin1String(" (")
+                + ApplicationBase::getApplicationVersion() + QLatin1String(")"));
+        if (!parameters.workspace.isNull())
+            target->setDefaultLayoutState(
+                target->getLayoutStateFromWorkspace(parameters.workspace));
+        if (target->hasLayoutInRegistry()) {
+            target->restoreLayoutStateFromRegistry();
+            target->restoreGeometryFromRegistry();
+        } else {
+            target->restoreLayoutStateFromDefault();
+        }
+    } else {
+        const int titleBarHeight = source->geometry().top() - source->frameGeometry().top();
+        target->move(source->pos() + QPoint(titleBarHeight, titleBarHeight));
+        target->setCurrentLayoutState(layout);
+    }
+    target->show();
+    if (floating)
+        swapFloatForDock(target);
+
+    // Growing by a pixel makes the toolkit lay the new window out again.
+    target->resize(target->size() + QSize(1, 1));
+    parameters.stage = 1;
+    application->emitMainWindowCloned(parameters);
+}
+
+// ---------------------------------------------------------------------------
+
+WindowFloatHandler::WindowFloatHandler(QObject *parent)
+    : MainWindowCloneHandler(parent)
+{
+    setObjectName(Name());
+}
+
+WindowFloatHandler::~WindowFloatHandler() = default;
+
+QString WindowFloatHandler::Name()
+{
+    return WindowFloatAction::Name();
+}
+
+void WindowFloatHandler::updateAction(QAction *action)
+{
+    action->setEnabled(hasSubWindows(this));
+}
+
+bool WindowFloatHandler::isFloating() const
+{
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+WindowDockHandler::WindowDockHandler(QObject *parent)
+    : ActionHandler(parent)
+{
+    setObjectName(Name());
+}
+
+WindowDockHandler::~WindowDockHandler() = default;
+
+QString WindowDockHandler::Name()
+{
+    return WindowDockAction::Name();
+}
+
+bool WindowDockHandler::doAction()
+{
+    Application *application = Application::getInstance();
+    MainWindow *window = handlerMainWindow<MainWindow>(this);
+    MainWindow *first = MainWindow::getFirstInstance();
+    CentralMdiArea *area = window ? window->getCentralMdiArea() : nullptr;
+    QMdiSubWindow *active = area ? area->activeSubWindow() : nullptr;
+    if (!application || !first || !active)
+        return true;
+    const QByteArray layout = window->getCurrentLayoutState();
+    const QString key = window->getLayoutStateKey();
+    application->emitMdiSubWindowDocked(active, first);
+    Settings *settings = application->getSettings();
+    QDomDocument document;
+    if (settings && document.setContent(layout))
+        settings->setValue(key, document.toByteArray());
+    return true;
+}
+
+void WindowDockHandler::updateAction(QAction *action)
+{
+    action->setEnabled(hasSubWindows(this));
+}
+
+} // namespace Tarn
+} // namespace Gui
