@@ -76,6 +76,7 @@
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/FileSupervisorExecData.h>
 #include <gui/tarn/FindBar.h>
 #include <gui/tarn/FindBarOptionsDialog.h>
 #include <gui/tarn/FindWidget.h>
@@ -104,6 +105,9 @@
 #include <gui/tarn/HelpTutorialsAction.h>
 #include <gui/tarn/HelpWhatsThisAction.h>
 #include <gui/tarn/HighlightColorMenu.h>
+#include <gui/tarn/IFileEditor.h>
+#include <gui/tarn/IFileEditorManager.h>
+#include <gui/tarn/IFileSupervisor.h>
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/InsertionPointAction.h>
