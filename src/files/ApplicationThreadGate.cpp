@@ -1,21 +1,10 @@
 #include "files/ApplicationThreadGate_p.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include <QtCore/QThread>
 
 namespace Gui {
 namespace Tarn {
-
-namespace {
-
-QEvent::Type callsWaitingEvent()
-{
-    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
-    return type;
-}
-
-} // namespace
 
 struct ApplicationThreadGate::PendingCall
 {
@@ -27,19 +16,15 @@ struct ApplicationThreadGate::PendingCall
 };
 
 /**
- * Wakes the application's thread for waiting calls. A plain event made by the
- * toolkit carries no data from the caller's thread.
+ * Wakes the application's thread for waiting calls. It is called by name, so that
+ * the toolkit makes the event itself and no memory of the caller's thread crosses.
  */
-class ApplicationThreadGate::Courier : public QObject
+class ApplicationThreadCourier : public QObject
 {
+    Q_OBJECT
+
 public:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != callsWaitingEvent())
-            return QObject::event(event);
-        ApplicationThreadGate::instance().runWaitingCalls();
-        return true;
-    }
+    Q_INVOKABLE void runWaitingCalls() { ApplicationThreadGate::instance().runWaitingCalls(); }
 };
 
 ApplicationThreadGate &ApplicationThreadGate::instance()
@@ -57,7 +42,7 @@ void ApplicationThreadGate::bind(QCoreApplication *application)
         if (m_application == application)
             return;
         delete m_courier;
-        auto *courier = new Courier;
+        auto *courier = new ApplicationThreadCourier;
         courier->setObjectName(QStringLiteral("ApplicationThreadCourier"));
         if (courier->thread() != application->thread())
             courier->moveToThread(application->thread());
@@ -147,7 +132,7 @@ bool ApplicationThreadGate::run(const QObject *receiver, const std::function<voi
     call->receiver = receiver;
     call->work = work;
     m_calls.append(call);
-    QCoreApplication::postEvent(m_courier, new QEvent(callsWaitingEvent()));
+    QMetaObject::invokeMethod(m_courier, "runWaitingCalls", Qt::QueuedConnection);
     m_callFinished.wait(locker, [&call] {
         return call->state == PendingCall::Finished || call->state == PendingCall::Refused;
     });
@@ -190,3 +175,5 @@ void ApplicationThreadGate::runWaitingCalls()
 
 } // namespace Tarn
 } // namespace Gui
+
+#include "ApplicationThreadGate.moc"

@@ -30,7 +30,7 @@ namespace Tarn {
  * always runs to its end.
  *
  * Its own state is guarded by standard primitives, which ThreadSanitizer can follow,
- * and the work itself never travels inside a toolkit event.
+ * and nothing made on the caller's thread travels inside a toolkit event.
  *
  * One per process; every member may be called from any thread.
  */
@@ -59,8 +59,7 @@ public:
 
 private:
     struct PendingCall;
-    class Courier;
-    friend class Courier;
+    friend class ApplicationThreadCourier;
 
     /** Runs the waiting calls in order; on the application's thread. */
     void runWaitingCalls();

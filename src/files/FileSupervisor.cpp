@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -49,7 +50,10 @@ struct Registration
 };
 
 using RegistrationPtr = std::shared_ptr<const Registration>;
-using Registrations = QList<RegistrationPtr>;
+// A standard vector rather than an implicitly shared list: each copy holds its own
+// counted reference to every entry, so a registration's last owner always sees the
+// other owners let go (the toolkit's copy-on-write check does not synchronize).
+using Registrations = std::vector<RegistrationPtr>;
 
 std::mutex instanceMutex;
 FileSupervisor *currentInstance = nullptr; // guarded by instanceMutex
@@ -374,9 +378,9 @@ int FileSupervisor::GetFileEditorManagerCount()
 GuiI::IFileEditorManager *FileSupervisor::GetFileEditorManager(int index)
 {
     std::shared_lock<std::shared_mutex> locker(d->lock);
-    if (index < 0 || index >= d->registrations.size())
+    if (index < 0 || std::size_t(index) >= d->registrations.size())
         return nullptr;
-    return d->registrations.at(index)->manager;
+    return d->registrations[std::size_t(index)]->manager;
 }
 
 GuiI::IFileEditorManager *FileSupervisor::FindFileEditorManager(const Port::XUID &id)
@@ -400,18 +404,19 @@ qint64 FileSupervisor::RegisterFileEditorManager(
     const auto found = d->managersById.find(id);
     if (found != d->managersById.end()) {
         if (found->second->manager == manager) {
-            released.append(registration); // registered already: keep its one reference
+            released.push_back(registration); // registered already: keep its one reference
             locker.unlock();
             return 1;
         }
         // Exactly the (id, previous manager) entry goes; the previous manager keeps
         // its other identifiers.
-        released.append(found->second);
-        d->registrations.removeOne(found->second);
+        released.push_back(found->second);
+        d->registrations.erase(
+            std::find(d->registrations.begin(), d->registrations.end(), found->second));
         d->managersById.erase(found);
     }
     d->managersById.emplace(id, registration);
-    d->registrations.append(registration);
+    d->registrations.push_back(registration);
     locker.unlock();
     return 1;
 }
@@ -420,17 +425,19 @@ qint64 FileSupervisor::UnregisterFileEditorManager(GuiI::IFileEditorManager *man
 {
     Registrations released;
     std::unique_lock<std::shared_mutex> locker(d->lock);
-    for (const RegistrationPtr &registration : std::as_const(d->registrations)) {
+    for (const RegistrationPtr &registration : d->registrations) {
         if (registration->manager != manager)
             continue;
-        released.append(registration);
+        released.push_back(registration);
         const auto found = d->managersById.find(registration->id);
         if (found != d->managersById.end() && found->second == registration)
             d->managersById.erase(found);
     }
-    d->registrations.removeIf([manager](const RegistrationPtr &registration) {
-        return registration->manager == manager;
-    });
+    d->registrations.erase(std::remove_if(d->registrations.begin(), d->registrations.end(),
+                               [manager](const RegistrationPtr &registration) {
+                                   return registration->manager == manager;
+                               }),
+        d->registrations.end());
     locker.unlock();
     return 1;
 }

@@ -634,6 +634,32 @@ private Q_SLOTS:
         QVERIFY2(manager.opened.empty(), "a refused call must not run afterwards");
     }
 
+    void waitingCallersReturnWhenTheApplicationStartsExiting()
+    {
+        auto *application = ApplicationBase::getInstance();
+        FileEditorManagerStub manager;
+        TestSupervisor supervisor;
+        supervisor.RegisterFileEditorManager(Port::XUID(1, 1), &manager);
+        std::vector<std::thread> threads;
+        std::atomic<int> failed { 0 };
+        for (int caller = 0; caller < 4; ++caller) {
+            threads.emplace_back([&] {
+                for (int call = 0; call < 20; ++call) {
+                    if (supervisor.ExecOpenFileCall("/exit.sch", true, nullptr, nullptr, 0)
+                        == GuiI::OpenFailed)
+                        ++failed;
+                }
+            });
+        }
+        // This thread does not process events: only the exit can release the callers.
+        application->setExitingFlag(true);
+        for (std::thread &thread : threads)
+            thread.join();
+        application->setExitingFlag(false);
+        QCOMPARE(failed.load(), 80);
+        QVERIFY(manager.opened.empty());
+    }
+
 private:
     class ExitBeforeCalls : public QObject
     {
@@ -642,9 +668,11 @@ private:
             : m_application(application)
         {
         }
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() >= QEvent::User && !seen) {
+            // The call that wakes the application thread for waiting calls.
+            if (event->type() == QEvent::MetaCall && !seen
+                && watched->objectName() == QLatin1String("ApplicationThreadCourier")) {
                 seen = true;
                 m_application->setExitingFlag(true);
             }

@@ -1,4 +1,3 @@
-#include <gui/tarn/Application.h>
 #include <gui/tarn/FileSupervisor.h>
 
 #include "FileEditorManagerStub.h"
@@ -47,7 +46,7 @@ private Q_SLOTS:
     void execCallsWhileManagersComeAndGo()
     {
         const int callers = 4;
-        const int callsPerCaller = 150;
+        const int callsPerCaller = 400;
         const int liveBefore = FileEditorManagerStub::liveCount();
         auto *supervisor = new TestSupervisor;
         std::atomic<int> finished { 0 };
@@ -119,34 +118,12 @@ private Q_SLOTS:
         delete supervisor;
         QCOMPARE(FileEditorManagerStub::liveCount().load(), liveBefore);
     }
-
-    void waitingCallersReturnWhenTheApplicationStartsExiting()
-    {
-        auto *application = ApplicationBase::getInstance();
-        FileEditorManagerStub manager;
-        TestSupervisor supervisor;
-        supervisor.RegisterFileEditorManager(Port::XUID(1, 1), &manager);
-        std::vector<std::thread> threads;
-        std::atomic<int> failed { 0 };
-        for (int caller = 0; caller < 4; ++caller) {
-            threads.emplace_back([&] {
-                for (int call = 0; call < 20; ++call) {
-                    if (supervisor.ExecOpenFileCall("/exit.sch", true, nullptr, nullptr, 0)
-                        == GuiI::OpenFailed)
-                        ++failed;
-                }
-            });
-        }
-        // This thread does not process events: only the exit can release the callers.
-        application->setExitingFlag(true);
-        for (std::thread &thread : threads)
-            thread.join();
-        application->setExitingFlag(false);
-        QCOMPARE(failed.load(), 80);
-        QVERIFY(manager.opened.empty());
-    }
 };
 
-TARN_TEST_MAIN_WITH(TestFileSupervisorThreads, Application)
+// A plain QApplication: ApplicationBase::notify() reads every event, and events that
+// cross threads are handed over inside the uninstrumented toolkit, where
+// ThreadSanitizer cannot see the hand-over. The calls that ApplicationBase's exiting
+// flag refuses are tested in test_file_supervisor.
+TARN_TEST_MAIN(TestFileSupervisorThreads)
 
 #include "test_file_supervisor_threads.moc"
