@@ -4,11 +4,13 @@
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/PluginManager.h>
 
 #include <QtCore/QTimer>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -42,15 +44,54 @@ void quitWhenShown(DemoWindow *window)
         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
 }
 
+/**
+ * With -open-in-background FILE, a worker thread opens FILE through the file
+ * supervisor once the window is shown, and prints the result ("background-open=1").
+ */
+class BackgroundOpener
+{
+public:
+    BackgroundOpener(DemoWindow *window, const QStringList &arguments)
+    {
+        const qsizetype option = arguments.indexOf(QStringLiteral("-open-in-background"));
+        if (option < 0 || option + 1 >= arguments.size())
+            return;
+        const QByteArray fileName = arguments.at(option + 1).toUtf8();
+        QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window,
+            [this, fileName] {
+                if (m_worker.joinable())
+                    return;
+                m_worker = std::thread([fileName] {
+                    const int result = Gui::Tarn::FileSupervisor::getInstance()->ExecOpenFileCall(
+                        fileName.constData(), true, nullptr, nullptr, 0);
+                    std::printf("background-open=%d\n", result);
+                    std::fflush(stdout);
+                });
+            });
+    }
+    // The worker's call cannot outwait the event loop: once it has ended, the call
+    // fails at once.
+    ~BackgroundOpener()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+private:
+    std::thread m_worker;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-h|-help]\n"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
+                    "  -open-in-background FILE\n"
+                    "              open FILE from a worker thread through the file supervisor\n"
                     "  -help       show this text and exit\n");
     });
     application.emitShowCommandLineOptions();
@@ -61,6 +102,7 @@ int main(int argc, char **argv)
     DemoWindow window;
     reportWhenSettled(&window);
     quitWhenShown(&window);
+    BackgroundOpener backgroundOpener(&window, application.arguments());
     window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)

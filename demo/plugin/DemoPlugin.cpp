@@ -1,13 +1,28 @@
 #include "DemoPlugin.h"
 
 #include "../documents/TextDocument.h"
+#include "../documents/TextEditorManager.h"
 
 #include <gui/tarn/DockWidget.h>
+#include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/MainWindow.h>
 
 #include <QtWidgets/QLabel>
 
-DemoPlugin::DemoPlugin() = default;
+DemoPlugin::DemoPlugin()
+    : m_textEditorManager(std::make_unique<TextEditorManager>(this))
+    , m_fileSupervisor(Gui::Tarn::FileSupervisor::getInstance())
+{
+    m_fileSupervisor->RegisterFileEditorManager(
+        TextEditorManager::ClassID(), m_textEditorManager.get());
+}
+
+DemoPlugin::~DemoPlugin()
+{
+    // The supervisor may have gone first, with the application.
+    if (m_fileSupervisor)
+        m_fileSupervisor->UnregisterFileEditorManager(m_textEditorManager.get());
+}
 
 void DemoPlugin::createDockWidgets(Gui::Tarn::MainWindow *mainWindow)
 {

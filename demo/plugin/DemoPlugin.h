@@ -3,9 +3,15 @@
 
 #include <gui/tarn/CPlugin.h>
 
+#include <QtCore/QPointer>
+
+#include <memory>
+
 class QMdiArea;
+class TextEditorManager;
 
 namespace Gui::Tarn {
+class FileSupervisor;
 class MdiSubWindow;
 }
 
@@ -20,6 +26,7 @@ class DemoPlugin : public Gui::Tarn::CPlugin
 
 public:
     DemoPlugin();
+    ~DemoPlugin() override;
 
 public Q_SLOTS:
     void createDockWidgets(Gui::Tarn::MainWindow *mainWindow) override;
@@ -27,6 +34,11 @@ public Q_SLOTS:
     Gui::Tarn::MdiSubWindow *createTextWindow(QMdiArea *area);
     /** The text file @p fileName in a new document window of @p area; null when unreadable. */
     Gui::Tarn::MdiSubWindow *openTextWindow(QMdiArea *area, const QString &fileName);
+
+private:
+    // Lets the file supervisor open text files, also for other threads.
+    std::unique_ptr<TextEditorManager> m_textEditorManager;
+    QPointer<Gui::Tarn::FileSupervisor> m_fileSupervisor;
 };
 
 #endif

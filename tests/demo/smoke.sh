@@ -7,7 +7,9 @@
 #     The View menu opens with Alt+V, and a screenshot shows it (not blank);
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
-#     search for an absent word turns the find field red.
+#     search for an absent word turns the find field red;
+#  5. with -open-in-background, a worker thread opens a text file through the file
+#     supervisor.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -167,6 +169,21 @@ if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the demo exited after the zoom"; cat "$work/diagram.log"; exit 1
 fi
 kill "$pid"
+
+# 5. a worker thread opens a file through the file supervisor (-open-in-background).
+printf 'Opened by a worker thread.\n' > "$work/background.txt"
+"$demo" -nosplash -open-in-background "$work/background.txt" > "$work/background.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+    grep -q '^background-open=' "$work/background.log" 2>/dev/null && break
+    sleep 0.1
+done
+opened="$(grep '^background-open=' "$work/background.log" | head -n 1 || true)"
+echo "background: '$opened'"
+kill "$pid"
+if [ "$opened" != "background-open=1" ]; then
+    echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
+fi
 INSIDE
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$demo" "$work"
