@@ -603,8 +603,9 @@ GuiI::IFileEditorManager *FileSupervisor::getUsersFileEditorManagerChoiceForOpen
 
 void FileSupervisor::showNoManagersFoundError(const Port::StringBase<char> &fileName)
 {
-    MessageBox::warning(QStringLiteral("<qt>")
-            + tr("This application cannot open the file named %1").arg(nonBreaking(fileName)),
+    const QString richText = QStringLiteral("<qt>"); // no-tr: markup
+    MessageBox::warning(
+        richText + tr("This application cannot open the file named %1").arg(nonBreaking(fileName)),
         QMessageBox::Ok);
 }
 
