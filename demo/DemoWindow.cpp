@@ -7,14 +7,15 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/EditMenu.h>
 #include <gui/tarn/FileMenu.h>
 #include <gui/tarn/HelpMenu.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MetaObject.h>
-#include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
-#include <gui/tarn/ModifiedFileData.h>
+#include <gui/tarn/ModifiedFileChoice.h>
+#include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/ToolsMenu.h>
 #include <gui/tarn/WindowMenu.h>
@@ -29,9 +30,10 @@ namespace {
 const char documentPlugin[] = "libTarnDemoPlugin";
 
 /**
- * Closing a window first settles its modified documents: save, drop the changes,
- * or keep the window open. Registered for exit (the first window) and quit (the
- * others).
+ * Closing a window first settles its modified documents: one question for one
+ * document, the list of them for several; the chosen ones are saved, the others
+ * lose their changes, and a cancel or a failed save keeps the window open.
+ * Registered for exit (the first window) and quit (the others).
  */
 class SaveModifiedHandler : public Gui::Tarn::ActionHandler
 {
@@ -46,26 +48,26 @@ public:
     bool doAction() override
     {
         Gui::Tarn::CentralMdiArea *area = m_window ? m_window->getCentralMdiArea() : nullptr;
-        if (!area)
+        auto *application = Gui::Tarn::ApplicationBase::getInstance();
+        if (!area || !application)
             return true;
-        for (QMdiSubWindow *subWindow : area->subWindowList()) {
-            auto *document = qobject_cast<Gui::Tarn::MdiSubWindow *>(subWindow);
-            Gui::Tarn::Model *model = document ? document->getModel() : nullptr;
-            if (!model || !model->isModified())
-                continue;
-            area->setActiveSubWindow(subWindow);
-            switch (Gui::Tarn::ModifiedFileData::getSaveChangesChoice(
-                model->getNonEmptyFileName(), m_window)) {
-            case QMessageBox::Yes:
-                if (!model->onFileSaveAction())
-                    return false;
-                break;
-            case QMessageBox::No:
-                model->setModified(false);
-                break;
-            default:
-                return false;
-            }
+        Gui::Tarn::DataCollector request(Gui::Tarn::DataCollector::ModifiedFileDataType);
+        for (QMdiSubWindow *subWindow : area->subWindowList())
+            request.addWidget(subWindow);
+        application->emitDataRequested(request);
+        const QList<Gui::Tarn::ModifiedFileData> *modified = request.getModifiedFileDataList();
+        if (modified->isEmpty())
+            return true;
+        const Gui::Tarn::ModifiedFileChoice choice =
+            Gui::Tarn::ModifiedFileChoice::getUsersChoice(modified, m_window);
+        if (!choice.proceed || !Gui::Tarn::ModifiedFileChoice::saveFiles(choice))
+            return false;
+        Gui::Tarn::ModifiedFileChoice::setUnmodifiedFlags(choice);
+        // The person said No to these: their windows close without asking again.
+        for (const Gui::Tarn::ModifiedFileData &dropped : choice.toDiscard) {
+            if (!dropped.isEmpty())
+                Gui::Tarn::MetaObject::call(
+                    dropped.receiver, dropped.setModifiedSlot, Q_ARG(bool, false));
         }
         return true;
     }
@@ -96,14 +98,6 @@ void DemoWindow::createActions()
 {
     MainWindow::createActions();
     Gui::Tarn::ActionManager *actions = getActionManager();
-    QAction *newText = demoAction(
-        this, QStringLiteral("demo-new-text"), tr("&New Text Document"), QKeySequence::New);
-    connect(newText, &QAction::triggered, this, &DemoWindow::newTextDocument);
-    actions->addAction(newText);
-    QAction *open = demoAction(
-        this, QStringLiteral("demo-open-text"), tr("&Open Text File..."), QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &DemoWindow::openTextDocument);
-    actions->addAction(open);
     QAction *newWindow =
         demoAction(this, QStringLiteral("demo-new-main-window"), tr("New &Main Window"));
     connect(newWindow, &QAction::triggered, this, &DemoWindow::openMainWindow);
@@ -172,8 +166,10 @@ void DemoWindow::initializeMenuBar()
             actions->addToMenu(menu, name);
     };
     QMenu *file = addMenu(new Gui::Tarn::FileMenu(this), tr("&File"));
+    fill(file, { "file-new", "file-open" });
+    file->addMenu(new Gui::Tarn::MruFileListMenu(file));
     fill(file,
-        { "demo-new-text", "demo-open-text", "file-save", "file-save-as", "file-close", "-",
+        { "-", "file-save", "file-save-as", "file-save-all", "file-close", "-",
             "demo-new-main-window", "-", "demo-close-window" });
     QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this), tr("&Edit"));
     fill(edit,
@@ -208,8 +204,8 @@ void DemoWindow::initializeToolBars()
     toolBar->setObjectName(QStringLiteral("StandardToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Gui::Tarn::ActionManager *actions = getActionManager();
-    for (const char *name : { "demo-new-text", "file-save", "-", "edit-cut", "edit-copy",
-             "edit-paste", "-", "window-cascade", "window-tile" })
+    for (const char *name : { "file-new", "file-save", "-", "edit-cut", "edit-copy", "edit-paste",
+             "-", "window-cascade", "window-tile" })
         actions->addToToolBar(toolBar, QLatin1String(name));
     StandardCommands::addToolBars(this);
 }
@@ -226,20 +222,6 @@ Gui::Tarn::MdiSubWindow *DemoWindow::newTextDocument()
     if (!window)
         statusBar()->showMessage(tr("The document plug-in could not be loaded"), 5000);
     return window;
-}
-
-void DemoWindow::openTextDocument()
-{
-    QString filter = tr("Text files (*.txt);;All files (*)");
-    const QString fileName =
-        Gui::Tarn::ModalDriver::getOpenFileName(this, tr("Open Text File"), QString(), filter);
-    if (fileName.isEmpty())
-        return;
-    Gui::Tarn::PluginManager::Handle plugin =
-        Gui::Tarn::PluginManager::getInstance()->loadPlugin(QLatin1String(documentPlugin));
-    if (plugin)
-        Gui::Tarn::MetaObject::call(plugin.get(), QStringLiteral("openTextWindow"),
-            Q_ARG(QMdiArea *, getCentralMdiArea()), Q_ARG(QString, fileName));
 }
 
 void DemoWindow::openMainWindow()

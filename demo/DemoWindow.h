@@ -27,7 +27,6 @@ protected:
     void initializeDockWidgets() override;
 
 private:
-    void openTextDocument();
     void openMainWindow();
 };
 

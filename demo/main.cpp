@@ -1,11 +1,14 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
 
+#include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/RecentFileList.h>
 
 #include <QtCore/QTimer>
 
@@ -29,6 +32,9 @@ void reportWhenSettled(DemoWindow *window)
             std::printf("documents=%d tabs=%d tabBarVisible=%d\n",
                 area ? area->getSubWindowCount() : -1, tabBar ? tabBar->count() : -1,
                 tabBar && tabBar->isVisible() ? 1 : 0);
+            const QStringList recent =
+                Gui::Tarn::ApplicationBase::getInstance()->getRecentFileList()->getStringList();
+            std::printf("recent=%s\n", qPrintable(recent.value(0)));
             std::fflush(stdout);
         });
     });
@@ -81,18 +87,36 @@ private:
     std::thread m_worker;
 };
 
+/** Opens the files named on the command line through the File Open command. */
+void openFilesOfCommandLine(Gui::Tarn::Application &application)
+{
+    auto *open = qobject_cast<Gui::Tarn::FileOpenHandler *>(
+        application.getActionManager()->getHandler(Gui::Tarn::FileOpenHandler::Name()));
+    const QStringList arguments = application.arguments().mid(1);
+    for (qsizetype i = 0; open && i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("-fn") || argument == QLatin1String("-font")
+            || argument == QLatin1String("-open-in-background"))
+            ++i; // the font's name, or the file a worker thread opens
+        else if (!argument.startsWith(QLatin1Char('-')))
+            open->openFile(argument, true, true);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]\n"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]"
+                    " [file...]\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
                     "  -open-in-background FILE\n"
                     "              open FILE from a worker thread through the file supervisor\n"
-                    "  -help       show this text and exit\n");
+                    "  -help       show this text and exit\n"
+                    "  file...     text files to open\n");
     });
     application.emitShowCommandLineOptions();
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
@@ -109,5 +133,6 @@ int main(int argc, char **argv)
         window.newTextDocument();
     if (application.arguments().contains(QStringLiteral("-diagram")))
         DiagramWindow::showNew();
+    openFilesOfCommandLine(application);
     return application.exec();
 }

@@ -2,6 +2,7 @@
 #include "../find/FindableTextView.h"
 
 #include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MessageBox.h>
@@ -31,6 +32,10 @@ TextModel::TextModel(QObject *parent)
     m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
     connect(m_document, &QTextDocument::modificationChanged, this, &Model::setModified);
     connect(this, &Model::modificationChanged, m_document, &QTextDocument::setModified);
+    // Answers Save All and the closing commands when it has unsaved changes.
+    if (Gui::Tarn::ApplicationBase *application = Gui::Tarn::ApplicationBase::getInstance())
+        connect(application, &Gui::Tarn::ApplicationBase::dataRequested, this,
+            &Model::onDataRequested, Qt::DirectConnection);
 }
 
 QTextDocument *TextModel::document() const

@@ -3,16 +3,42 @@
 #include "../documents/TextDocument.h"
 #include "../documents/TextEditorManager.h"
 
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/MainWindow.h>
+#include <gui/tarn/NewFileData.h>
+#include <gui/tarn/OpenFileData.h>
 
 #include <QtWidgets/QLabel>
+
+namespace {
+
+/** The document area of the main window the person used last. */
+QMdiArea *currentDocumentArea()
+{
+    Gui::Tarn::ApplicationBase *application = Gui::Tarn::ApplicationBase::getInstance();
+    auto *window = qobject_cast<Gui::Tarn::MainWindow *>(
+        application ? application->getLastActiveMainWindow() : nullptr);
+    if (!window) {
+        const auto windows = Gui::Tarn::MainWindowBase::getMainWindows();
+        window =
+            windows.isEmpty() ? nullptr : qobject_cast<Gui::Tarn::MainWindow *>(windows.first());
+    }
+    return window ? window->getCentralMdiArea() : nullptr;
+}
+
+} // namespace
 
 DemoPlugin::DemoPlugin()
     : m_textEditorManager(std::make_unique<TextEditorManager>(this))
     , m_fileSupervisor(Gui::Tarn::FileSupervisor::getInstance())
 {
+    if (Gui::Tarn::ApplicationBase *application = Gui::Tarn::ApplicationBase::getInstance())
+        connect(application, &Gui::Tarn::ApplicationBase::dataRequested, this,
+            &DemoPlugin::onDataRequested, Qt::DirectConnection);
     m_fileSupervisor->RegisterFileEditorManager(
         TextEditorManager::ClassID(), m_textEditorManager.get());
 }
@@ -22,6 +48,27 @@ DemoPlugin::~DemoPlugin()
     // The supervisor may have gone first, with the application.
     if (m_fileSupervisor)
         m_fileSupervisor->UnregisterFileEditorManager(m_textEditorManager.get());
+}
+
+void DemoPlugin::onDataRequested(Gui::Tarn::DataCollector &request)
+{
+    if (request.wantsNewFileData())
+        request.append(Gui::Tarn::NewFileData(this, "1newTextFile()", tr("Text document")));
+    if (request.wantsOpenFileData())
+        request.append(Gui::Tarn::OpenFileData(this, "1openTextFile(QString)", tr("Text files"),
+            QStringLiteral("*.txt *.text *.log *.md")));
+}
+
+bool DemoPlugin::newTextFile()
+{
+    QMdiArea *area = currentDocumentArea();
+    return area && createTextWindow(area);
+}
+
+bool DemoPlugin::openTextFile(QString fileName)
+{
+    QMdiArea *area = currentDocumentArea();
+    return area && openTextWindow(area, fileName);
 }
 
 void DemoPlugin::createDockWidgets(Gui::Tarn::MainWindow *mainWindow)

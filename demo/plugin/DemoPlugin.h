@@ -11,6 +11,7 @@ class QMdiArea;
 class TextEditorManager;
 
 namespace Gui::Tarn {
+class DataCollector;
 class FileSupervisor;
 class MdiSubWindow;
 }
@@ -18,6 +19,7 @@ class MdiSubWindow;
 /**
  * The demo's sample plug-in: it adds a tool window to each main window and owns
  * the text documents, so that a restored window layout re-creates them through it.
+ * It answers File New and File Open with its text documents.
  */
 class DemoPlugin : public Gui::Tarn::CPlugin
 {
@@ -34,6 +36,13 @@ public Q_SLOTS:
     Gui::Tarn::MdiSubWindow *createTextWindow(QMdiArea *area);
     /** The text file @p fileName in a new document window of @p area; null when unreadable. */
     Gui::Tarn::MdiSubWindow *openTextWindow(QMdiArea *area, const QString &fileName);
+
+    /** Offers the text documents to File New and File Open. */
+    void onDataRequested(Gui::Tarn::DataCollector &request);
+    /** A new text document in the current main window. */
+    bool newTextFile();
+    /** The text file @p fileName in the current main window; false when unreadable. */
+    bool openTextFile(QString fileName);
 
 private:
     // Lets the file supervisor open text files, also for other threads.

@@ -50,8 +50,7 @@ void addToMenus(Gui::Tarn::MainWindow *window)
     QMenuBar *bar = window->menuBar();
     if (QMenu *file = menuNamed(bar, "FileMenu"))
         fill(actions, file,
-            { "-", "file-new", "file-open", "file-save-all", "-", "file-print",
-                "file-print-preview", "-", "file-quit", "file-exit" });
+            { "-", "file-print", "file-print-preview", "-", "file-quit", "file-exit" });
     if (QMenu *edit = menuNamed(bar, "EditMenu"))
         fill(actions, edit,
             { "edit-delete", "edit-unselect-all", "-", "edit-find", "edit-find-next",

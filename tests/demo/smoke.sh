@@ -8,7 +8,9 @@
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
 #     search for an absent word turns the find field red;
-#  5. with -open-in-background, a worker thread opens a text file through the file
+#  5. a text file named on the command line opens, typing and Ctrl+S save it in
+#     place, and the next start lists it first among the recent files;
+#  6. with -open-in-background, a worker thread opens a text file through the file
 #     supervisor.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
@@ -169,8 +171,35 @@ if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the demo exited after the zoom"; cat "$work/diagram.log"; exit 1
 fi
 kill "$pid"
+wait "$pid" 2>/dev/null || true
 
-# 5. a worker thread opens a file through the file supervisor (-open-in-background).
+recent_line() { grep '^recent=' "$work/$1.log" | head -n 1; }
+printf 'first line\n' > "$work/notes.txt"
+start_demo files "documents=3 tabs=3 tabBarVisible=1" "$work/notes.txt"
+if [ "$(recent_line files)" != "recent=$work/notes.txt" ]; then
+    echo "FAIL: the opened file is not first among the recent files"; cat "$work/files.log"; exit 1
+fi
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool type --delay 30 "savedbysmoke"
+xdotool key --clearmodifiers ctrl+s
+for _ in $(seq 1 50); do
+    grep -q savedbysmoke "$work/notes.txt" && break
+    sleep 0.1
+done
+echo "saved: $(tr "\n" " " < "$work/notes.txt")"
+if ! grep -q 'savedbysmoke' "$work/notes.txt"; then
+    echo "FAIL: Ctrl+S did not save the text file"; cat "$work/files.log"; exit 1
+fi
+stop_demo files
+
+start_demo reopened "documents=3 tabs=3 tabBarVisible=1"
+echo "reopened: $(recent_line reopened)"
+if [ "$(recent_line reopened)" != "recent=$work/notes.txt" ]; then
+    echo "FAIL: the recent files were not kept across a restart"; cat "$work/reopened.log"; exit 1
+fi
+stop_demo reopened
+
+# 6. a worker thread opens a file through the file supervisor (-open-in-background).
 printf 'Opened by a worker thread.\n' > "$work/background.txt"
 "$demo" -nosplash -open-in-background "$work/background.txt" > "$work/background.log" 2>&1 &
 pid=$!
@@ -181,9 +210,11 @@ done
 opened="$(grep '^background-open=' "$work/background.log" | head -n 1 || true)"
 echo "background: '$opened'"
 kill "$pid"
+wait "$pid" 2>/dev/null || true
 if [ "$opened" != "background-open=1" ]; then
     echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
 fi
 INSIDE
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$demo" "$work"
+# -noreset: the server must not reset (and refuse connections) between two runs of the demo.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/inside.sh" "$demo" "$work"

@@ -1,7 +1,10 @@
+#include <gui/tarn/ActionManager.h>
+#include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileNewHandler.h>
 #include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/FileSaveAllHandler.h>
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/NewDialog.h>
@@ -18,6 +21,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 
 #include <unistd.h>
@@ -435,6 +439,26 @@ private Q_SLOTS:
             Saved);
         QCOMPARE(modal.interactions().size(), 1);
         QCOMPARE(host.calls, QStringList({ "saveAs " + file, "saveAs " + path("named.txt") }));
+    }
+
+    // Last: it runs the application's start-up steps.
+    void applicationBindsTheFileCommands()
+    {
+        Application *application = Application::getInstance();
+        application->initialize();
+        ActionManager *actions = application->getActionManager();
+        for (const QString &name :
+            { FileNewHandler::Name(), FileOpenHandler::Name(), FileSaveAllHandler::Name() }) {
+            ActionMediator *mediator = actions->getMediator(name);
+            QVERIFY2(mediator && actions->getHandler(name), qPrintable(name));
+            QCOMPARE(mediator->getHandler(), actions->getHandler(name));
+        }
+
+        Host host;
+        host.newKinds = 1;
+        host.listen();
+        actions->getMediator(FileNewHandler::Name())->getAction()->trigger();
+        QCOMPARE(host.calls, QStringList({ "createFirst" }));
     }
 };
 
