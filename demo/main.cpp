@@ -63,8 +63,8 @@ public:
         if (option < 0 || option + 1 >= arguments.size())
             return;
         const QByteArray fileName = arguments.at(option + 1).toUtf8();
-        QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window,
-            [this, fileName] {
+        QObject::connect(
+            window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window, [this, fileName] {
                 if (m_worker.joinable())
                     return;
                 m_worker = std::thread([fileName] {
