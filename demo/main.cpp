@@ -6,12 +6,14 @@
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/RecentFileList.h>
 
 #include <QtCore/QTimer>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -48,6 +50,43 @@ void quitWhenShown(DemoWindow *window)
         [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
 }
 
+/**
+ * With -open-in-background FILE, a worker thread opens FILE through the file
+ * supervisor once the window is shown, and prints the result ("background-open=1").
+ */
+class BackgroundOpener
+{
+public:
+    BackgroundOpener(DemoWindow *window, const QStringList &arguments)
+    {
+        const qsizetype option = arguments.indexOf(QStringLiteral("-open-in-background"));
+        if (option < 0 || option + 1 >= arguments.size())
+            return;
+        const QByteArray fileName = arguments.at(option + 1).toUtf8();
+        QObject::connect(
+            window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window, [this, fileName] {
+                if (m_worker.joinable())
+                    return;
+                m_worker = std::thread([fileName] {
+                    const int result = Gui::Tarn::FileSupervisor::getInstance()->ExecOpenFileCall(
+                        fileName.constData(), true, nullptr, nullptr, 0);
+                    std::printf("background-open=%d\n", result);
+                    std::fflush(stdout);
+                });
+            });
+    }
+    // The worker's call cannot outwait the event loop: once it has ended, the call
+    // fails at once.
+    ~BackgroundOpener()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+private:
+    std::thread m_worker;
+};
+
 /** Opens the files named on the command line through the File Open command. */
 void openFilesOfCommandLine(Gui::Tarn::Application &application)
 {
@@ -56,8 +95,9 @@ void openFilesOfCommandLine(Gui::Tarn::Application &application)
     const QStringList arguments = application.arguments().mid(1);
     for (qsizetype i = 0; open && i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("-fn") || argument == QLatin1String("-font"))
-            ++i; // the font's name
+        if (argument == QLatin1String("-fn") || argument == QLatin1String("-font")
+            || argument == QLatin1String("-open-in-background"))
+            ++i; // the font's name, or the file a worker thread opens
         else if (!argument.startsWith(QLatin1Char('-')))
             open->openFile(argument, true, true);
     }
@@ -69,9 +109,12 @@ int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-h|-help] [file...]\n"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]"
+                    " [file...]\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
+                    "  -open-in-background FILE\n"
+                    "              open FILE from a worker thread through the file supervisor\n"
                     "  -help       show this text and exit\n"
                     "  file...     text files to open\n");
     });
@@ -83,6 +126,7 @@ int main(int argc, char **argv)
     DemoWindow window;
     reportWhenSettled(&window);
     quitWhenShown(&window);
+    BackgroundOpener backgroundOpener(&window, application.arguments());
     window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)

@@ -1,11 +1,13 @@
 #include "DemoPlugin.h"
 
 #include "../documents/TextDocument.h"
+#include "../documents/TextEditorManager.h"
 
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidget.h>
+#include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/NewFileData.h>
 #include <gui/tarn/OpenFileData.h>
@@ -31,10 +33,21 @@ QMdiArea *currentDocumentArea()
 } // namespace
 
 DemoPlugin::DemoPlugin()
+    : m_textEditorManager(std::make_unique<TextEditorManager>(this))
+    , m_fileSupervisor(Gui::Tarn::FileSupervisor::getInstance())
 {
     if (Gui::Tarn::ApplicationBase *application = Gui::Tarn::ApplicationBase::getInstance())
         connect(application, &Gui::Tarn::ApplicationBase::dataRequested, this,
             &DemoPlugin::onDataRequested, Qt::DirectConnection);
+    m_fileSupervisor->RegisterFileEditorManager(
+        TextEditorManager::ClassID(), m_textEditorManager.get());
+}
+
+DemoPlugin::~DemoPlugin()
+{
+    // The supervisor may have gone first, with the application.
+    if (m_fileSupervisor)
+        m_fileSupervisor->UnregisterFileEditorManager(m_textEditorManager.get());
 }
 
 void DemoPlugin::onDataRequested(Gui::Tarn::DataCollector &request)

@@ -3,10 +3,16 @@
 
 #include <gui/tarn/CPlugin.h>
 
+#include <QtCore/QPointer>
+
+#include <memory>
+
 class QMdiArea;
+class TextEditorManager;
 
 namespace Gui::Tarn {
 class DataCollector;
+class FileSupervisor;
 class MdiSubWindow;
 }
 
@@ -22,6 +28,7 @@ class DemoPlugin : public Gui::Tarn::CPlugin
 
 public:
     DemoPlugin();
+    ~DemoPlugin() override;
 
 public Q_SLOTS:
     void createDockWidgets(Gui::Tarn::MainWindow *mainWindow) override;
@@ -36,6 +43,11 @@ public Q_SLOTS:
     bool newTextFile();
     /** The text file @p fileName in the current main window; false when unreadable. */
     bool openTextFile(QString fileName);
+
+private:
+    // Lets the file supervisor open text files, also for other threads.
+    std::unique_ptr<TextEditorManager> m_textEditorManager;
+    QPointer<Gui::Tarn::FileSupervisor> m_fileSupervisor;
 };
 
 #endif

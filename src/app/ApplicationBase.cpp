@@ -23,6 +23,7 @@
 #include "NearestAncestor.h"
 #include "SettingsKeys.h"
 #include "Translations.h"
+#include "files/ApplicationThreadGate_p.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
@@ -288,6 +289,8 @@ bool ApplicationBase::isExiting() const
 void ApplicationBase::setExitingFlag(bool exiting)
 {
     d->exiting = exiting;
+    // Other threads waiting for this one get their answer now, not after the exit.
+    ApplicationThreadGate::instance().setExiting(exiting);
 }
 
 bool ApplicationBase::isInitialized() const

@@ -17,7 +17,8 @@ namespace CommonI {
 
 const Port::XUID &IRefCount::InterfaceID()
 {
-    static const Port::XUID id(0x2f64d8b1c9a04e57ULL, 0xb3170e5d6c8a94f2ULL);
+    // The identifier the file supervisor asks its editor managers for.
+    static const Port::XUID id(0xF35246530FB84605ULL, 0xA6C16E80946A2CDDULL);
     return id;
 }
 

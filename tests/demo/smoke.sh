@@ -9,9 +9,11 @@
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
 #     search for an absent word turns the find field red;
 #  5. a text file named on the command line opens, typing and Ctrl+S save it in
-#     place, and the next start lists it first among the recent files.
+#     place, and the next start lists it first among the recent files;
 #  6. in the first start, Ctrl+Shift+E exports the table tool window's awkward
-#     cells through the file dialog, and the CSV file reads back as written.
+#     cells through the file dialog, and the CSV file reads back as written;
+#  7. with -open-in-background, a worker thread opens a text file through the file
+#     supervisor.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -228,6 +230,22 @@ if [ "$(recent_line reopened)" != "recent=$work/notes.txt" ]; then
     echo "FAIL: the recent files were not kept across a restart"; cat "$work/reopened.log"; exit 1
 fi
 stop_demo reopened
+
+# 7. a worker thread opens a file through the file supervisor (-open-in-background).
+printf 'Opened by a worker thread.\n' > "$work/background.txt"
+"$demo" -nosplash -open-in-background "$work/background.txt" > "$work/background.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+    grep -q '^background-open=' "$work/background.log" 2>/dev/null && break
+    sleep 0.1
+done
+opened="$(grep '^background-open=' "$work/background.log" | head -n 1 || true)"
+echo "background: '$opened'"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+if [ "$opened" != "background-open=1" ]; then
+    echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
+fi
 INSIDE
 
 # -noreset: the server must not reset (and refuse connections) between two runs of the demo.

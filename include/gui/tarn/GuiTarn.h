@@ -85,6 +85,7 @@
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/FileSupervisorExecData.h>
 #include <gui/tarn/FindBar.h>
 #include <gui/tarn/FindBarOptionsDialog.h>
 #include <gui/tarn/FindWidget.h>
@@ -115,6 +116,9 @@
 #include <gui/tarn/HelpWhatsThisHandler.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/IAdvancedSearch.h>
+#include <gui/tarn/IFileEditor.h>
+#include <gui/tarn/IFileEditorManager.h>
+#include <gui/tarn/IFileSupervisor.h>
 #include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/IconSizeHandler.h>
