@@ -4,7 +4,27 @@
 <context>
     <name>Gui::Tarn::AboutDialog</name>
     <message>
-        <location filename="../src/dialogs/AboutDialog.cpp" line="+63"/>
+        <location filename="../src/dialogs/AboutDialog.cpp" line="+58"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt+H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14,20 +34,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Release Version</source>
+        <location line="+16"/>
+        <source>Release Version: %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Application Version</source>
+        <location line="+4"/>
+        <source>Application Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copyright (c) Quarva.&lt;br&gt;All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Gui::Tarn::ApplicationBase</name>
     <message>
-        <location filename="../src/app/ApplicationBaseImp.cpp" line="+61"/>
+        <location filename="../src/app/ApplicationBaseImp.cpp" line="+62"/>
         <source>A Quarva Application has encountered an unexpected error. It is recommended that you save any unsaved work in the event that this condition persists. For further assistance, please consult the Answers Database and other online resources at %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -37,7 +62,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+48"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+49"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation type="unfinished"></translation>
@@ -52,15 +77,165 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+442"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+428"/>
         <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ColorPicker</name>
+    <message>
+        <location filename="../src/widgets/ColorPicker.cpp" line="+99"/>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ColorPickerButton</name>
+    <message>
+        <location filename="../src/widgets/ColorPickerButton.cpp" line="+79"/>
+        <source>Select Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>More...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::CsvImWriter</name>
+    <message>
+        <location filename="../src/widgets/CsvImWriter.cpp" line="+71"/>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::Dialog</name>
+    <message>
+        <location filename="../src/dialogs/Dialog.cpp" line="+249"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DockWidgetListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <source>T&amp;abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DockWidgetTitleBar</name>
+    <message>
+        <location filename="../src/mainwindow/DockWidgetTitleBar.cpp" line="+78"/>
+        <location line="+110"/>
+        <source>Toggle Slide Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-109"/>
+        <source>Minimize this tab to the edge of the main window or restore its normal docking/floating state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+102"/>
+        <source>Toggle Maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Resize this tab so that it fills the entire window or is normal sized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+107"/>
+        <source>Toggle Floating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Float this tab above or dock it within the main main window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+108"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Close this tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Create Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close and Destroy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DontShowMeAgainDialog</name>
+    <message>
+        <location filename="../src/dialogs/DontShowMeAgainDialog.cpp" line="+26"/>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Do not show this dialog box again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Middle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
-        <location filename="../src/search/FifHitsModel.cpp" line="+207"/>
+        <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
         <source>No Search Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,7 +243,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FifInput</name>
     <message>
-        <location filename="../src/search/FifInput.cpp" line="+82"/>
+        <location filename="../src/search/FifInput.cpp" line="+36"/>
         <source>Find regular expression &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,6 +284,537 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifWorker</name>
+    <message numerus="yes">
+        <location filename="../src/search/FifWorker.cpp" line="+166"/>
+        <source>the expression needs too many steps on %n line(s), which count as not matching</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FileOpenHandler</name>
+    <message>
+        <location filename="../src/files/FileOpenHandler.cpp" line="+96"/>
+        <source>This program does not know how to open the file named
+&apos;%1&apos;,
+or any file with the extension &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>&apos;%1&apos; could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FileSupervisor</name>
+    <message>
+        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <source>All Quarva Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Choose Opener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How do you want to open the file named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>This application cannot open the file named %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindBar</name>
+    <message>
+        <location filename="../src/search/FindBar.cpp" line="+135"/>
+        <source>Phrase not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached bottom, continued from top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached top, continued from bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached start of search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replaced %1 occurrence(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close the find bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Esc&quot; key to close the find bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
+        <source>Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Display mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Ctrl+F&quot; or &quot;Ctrl+H&quot; to switch to mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+266"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <source>Display in Find mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Ctrl+F&quot; to switch to Find mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find &amp;&amp; Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display in Find &amp;&amp; Replace mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press &quot;Ctrl+H&quot; to switch to Find &amp; Replace mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The text to be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Enter&quot; key to find again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the next phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press &quot;F3&quot; to find the next phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the previous phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Shift+F3&quot; to find the previous phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mark All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark all found phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all found phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Advanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Replace with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The replaced text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Enter&quot; key to replace again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace the next phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Replace Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Replace the previous phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all found phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindBarOptionsDialog</name>
+    <message>
+        <location filename="../src/search/FindBarOptionsDialog.cpp" line="+58"/>
+        <source>Find Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Match &amp;Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Match Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Match Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Regular &amp;Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wildcard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Literal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Find In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current &amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindWidget</name>
+    <message>
+        <location filename="../src/search/FindWidget.cpp" line="+73"/>
+        <source>Object not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached end of data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close find bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the next object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the previous object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all the objects found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ad&amp;vanced Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+182"/>
+        <source>Find Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Match Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Match Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Match Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Regular Expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wildcard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Literal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::HelpManager</name>
+    <message>
+        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <source>Help not found for [%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::HighlightColorMenu</name>
+    <message>
+        <location filename="../src/widgets/HighlightColorMenu.cpp" line="+19"/>
+        <source>Highlight &amp;With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Choose Color...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ImExportDialog</name>
+    <message>
+        <location filename="../src/widgets/ImExportDialog.cpp" line="+97"/>
+        <source>Export File (*.csv *.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV File (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XML File (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+26"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Cannot write file %1. This file is read-only and cannot be overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unsupported Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is not in a supported format.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Cannot write file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The data could not be converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
         <location filename="../src/mainwindow/MainWindowBase.cpp" line="+531"/>
@@ -117,11 +823,170 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
-    <name>Gui::Tarn::ModifiedFileData</name>
+    <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/files/FileRecords.cpp" line="+67"/>
-        <source>Do you want to save the changes you made to:
-&apos;%1&apos;?</source>
+        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
+        <source>Float (</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
+    <message>
+        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+36"/>
+        <source>Workspace Layout Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The file named &apos;%1&apos;
+could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The file named &apos;%1&apos;
+already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MainWindowImportLayoutHandler</name>
+    <message>
+        <location line="+52"/>
+        <source>The layout could not be set using the contents
+of the file named &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MdiSubWindowListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+55"/>
+        <source>&amp;Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MruFileListMenu</name>
+    <message>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <source>&amp;Recent Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::NewDialog</name>
+    <message>
+        <location filename="../src/dialogs/NewDialog.cpp" line="+13"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::NewMdiSubWindowMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+27"/>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Opens a new window of this type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::QueryDialog</name>
+    <message>
+        <location filename="../src/dialogs/QueryDialog.cpp" line="+27"/>
+        <source>Top Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Left Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Query</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::QueryListDialog</name>
+    <message>
+        <location filename="../src/dialogs/QueryListDialog.cpp" line="+31"/>
+        <source>Top Text Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Query List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::SaveModifiedFilesDialog</name>
+    <message>
+        <location filename="../src/dialogs/SaveModifiedFilesDialog.cpp" line="+27"/>
+        <source>Save Modified Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following files have been modified.  To save all modified files, press OK. To save some of the modified files, uncheck the files you do not want to save, and press OK. To continue without saving any files, press Uncheck All and then press OK. Or click the Cancel button to cancel this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Uncheck All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -139,17 +1004,177 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::SelectWindowDialog</name>
+    <message>
+        <location filename="../src/dialogs/SelectWindowDialog.cpp" line="+37"/>
+        <source>Select Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ShowChoice</name>
+    <message>
+        <location filename="../src/dialogs/ShowChoice.cpp" line="+22"/>
+        <source>Don&apos;t Show</source>
+        <comment>ShowChoiceValue</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show</source>
+        <comment>ShowChoiceValue</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <comment>ShowChoiceValue</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::SlideOutBar</name>
+    <message>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <source>Move &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move &amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button up in the tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button left in the tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move &amp;Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move &amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button down in the tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button right in the tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move to &amp;Top Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move this button to the top tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to &amp;Bottom Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button to the bottom tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to L&amp;eft Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move this button to the left tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to R&amp;ight Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button to the right tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Restore &amp;All Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore all tabs to their normal docked state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Click Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use a mouse click to open and close the tabs on this tool bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park the cursor over the buttons in this tool bar to open the related tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::SplashScreen</name>
     <message>
-        <location filename="../src/app/SplashScreen.cpp" line="+16"/>
-        <source>loading </source>
+        <location filename="../src/app/SplashScreen.cpp" line="+117"/>
+        <source>UNKNOWN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Release Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>loading %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ToolBarListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-222"/>
+        <source>&amp;Toolbars</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+215"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
         <source>&amp;Highlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,6 +1186,24 @@ and must be shut down.</source>
     <message>
         <location line="+2"/>
         <source>Highlight the selected objects with the highlight color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::WindowMoreWindowsAction</name>
+    <message>
+        <location line="+116"/>
+        <source>&amp;More Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show all windows in a dialog</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -195,7 +1238,7 @@ and must be shut down.</source>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-193"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -215,7 +1258,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Open...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,7 +1278,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -250,7 +1293,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -270,7 +1313,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save &amp;As...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,7 +1328,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save Al&amp;l</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +1343,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -320,7 +1363,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -335,12 +1378,12 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Open this file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Export to CS&amp;V</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,7 +1398,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -370,7 +1413,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -381,7 +1424,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -401,7 +1444,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -421,7 +1464,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Cu&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
@@ -441,7 +1484,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,7 +1504,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -481,7 +1524,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -501,7 +1544,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Select &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -521,7 +1564,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>U&amp;nselect All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -536,7 +1579,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -556,7 +1599,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find Ne&amp;xt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -576,7 +1619,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find P&amp;revious</source>
         <translation type="unfinished"></translation>
     </message>
@@ -596,7 +1639,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,7 +1659,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Pr&amp;eferences...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -631,7 +1674,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>O&amp;bject Properties</source>
         <translation type="unfinished"></translation>
     </message>
@@ -651,7 +1694,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Advanced &amp;Search...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -666,7 +1709,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Status Bar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -676,7 +1719,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Window Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -691,7 +1734,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>L&amp;arge Icons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,7 +1744,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show &amp;Related Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,7 +1754,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Restore &amp;Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -726,7 +1769,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>R&amp;efresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -746,7 +1789,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Full View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,7 +1809,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;In</source>
         <translation type="unfinished"></translation>
     </message>
@@ -786,7 +1829,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -806,7 +1849,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Box</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +1869,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,7 +1889,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Unhighlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -861,7 +1904,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Unhighlight &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -876,7 +1919,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New &amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -891,7 +1934,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Close	Ctrl+F4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -906,7 +1949,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -921,7 +1964,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close &amp;Others</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,7 +1979,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -956,7 +1999,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Previous</source>
         <translation type="unfinished"></translation>
     </message>
@@ -976,7 +2019,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Maximize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -996,7 +2039,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Minimi&amp;ze All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1011,7 +2054,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Ca&amp;scade</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1026,7 +2069,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Tile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1041,7 +2084,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Tile &amp;Horizontally</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1056,7 +2099,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Tile &amp;Vertically</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1071,7 +2114,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Float</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1086,7 +2129,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Doc&amp;k</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1101,12 +2144,12 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Make this window the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Clone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1121,7 +2164,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Export Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1136,7 +2179,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Import Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1151,7 +2194,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Loa&amp;d Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1166,7 +2209,52 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>&amp;Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Topics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Display help contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Software &amp;Manuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Software Manuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens Quarva Software manuals collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Search Software Manuals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Software Manuals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens a search dialog for the Quarva Software manuals collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;What&apos;s This?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1181,7 +2269,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;About...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1196,7 +2284,217 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Quarva on the &amp;Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarva on the Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open the Quarva home page in the web browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Product Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open this product&apos;s page on the Quarva web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the release notes of this version on the Quarva web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Knowledge Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knowledge Base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search the Quarva knowledge base for answers to technical questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Technical &amp;Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva technical support page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Submit a Support &amp;Request...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit a Support Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send a request to Quarva technical support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutorials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva tutorials and examples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>T&amp;raining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva training courses page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User &amp;Forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva user forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Downloads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva downloads page for updates and service packs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Licensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licensing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva licensing page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Contact Quarva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Quarva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva contact page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Getting Started Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Getting Started Guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the installed Getting Started guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System &amp;Information...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show information about this computer for technical support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Find in Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1216,7 +2514,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show Next Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,7 +2534,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show Previous Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,7 +2554,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1268,6 +2566,68 @@ and must be shut down.</source>
     <message>
         <location line="+2"/>
         <source>Stop current find in files job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
+        <source>Could not find the PDF viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <location filename="../src/actions/StandardMenus.cpp" line="+28"/>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W&amp;orkspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/dialogs/SaveFileNameWithoutSpace.cpp" line="+22"/>
+        <source>&apos;%1&apos; contains illegal space character(s). Please rename the file without using space characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Illegal File Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,7 +4,27 @@
 <context>
     <name>Gui::Tarn::AboutDialog</name>
     <message>
-        <location filename="../src/dialogs/AboutDialog.cpp" line="+63"/>
+        <location filename="../src/dialogs/AboutDialog.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <location line="+89"/>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -14,20 +34,25 @@
         <translation>UNBEKANNT</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Release Version</source>
-        <translation>Release-Version</translation>
+        <location line="+16"/>
+        <source>Release Version: %1 (%2)</source>
+        <translation>Release-Version: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Application Version</source>
-        <translation>Anwendungsversion</translation>
+        <location line="+4"/>
+        <source>Application Version: %1</source>
+        <translation>Anwendungsversion: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copyright (c) Quarva.&lt;br&gt;All rights reserved.</source>
+        <translation>Copyright (c) Quarva.&lt;br&gt;Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
     <name>Gui::Tarn::ApplicationBase</name>
     <message>
-        <location filename="../src/app/ApplicationBaseImp.cpp" line="+61"/>
+        <location filename="../src/app/ApplicationBaseImp.cpp" line="+62"/>
         <source>A Quarva Application has encountered an unexpected error. It is recommended that you save any unsaved work in the event that this condition persists. For further assistance, please consult the Answers Database and other online resources at %1.</source>
         <translation>In einer Quarva-Anwendung ist ein unerwarteter Fehler aufgetreten. Speichern Sie am besten alle ungesicherten Arbeiten, falls der Fehler erneut auftritt. Weitere Hilfe finden Sie in der Answers-Datenbank und in anderen Online-Quellen unter %1.</translation>
     </message>
@@ -37,7 +62,7 @@
         <translation>In einer Quarva-Anwendung ist ein unerwarteter Fehler aufgetreten; sie wird jetzt beendet. Weitere Hilfe finden Sie in der Answers-Datenbank und in anderen Online-Quellen unter %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+48"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+49"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation>Diese Anwendung hat eine unzulässige Operation ausgeführt
@@ -54,15 +79,165 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+442"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+428"/>
         <source>Close Tab</source>
         <translation>Reiter schließen</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::ColorPicker</name>
+    <message>
+        <location filename="../src/widgets/ColorPicker.cpp" line="+99"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ColorPickerButton</name>
+    <message>
+        <location filename="../src/widgets/ColorPickerButton.cpp" line="+79"/>
+        <source>Select Color</source>
+        <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>More...</source>
+        <translation>Weitere ...</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::CsvImWriter</name>
+    <message>
+        <location filename="../src/widgets/CsvImWriter.cpp" line="+71"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::Dialog</name>
+    <message>
+        <location filename="../src/dialogs/Dialog.cpp" line="+249"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DockWidgetListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <source>T&amp;abs</source>
+        <translation>Rei&amp;ter</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DockWidgetTitleBar</name>
+    <message>
+        <location filename="../src/mainwindow/DockWidgetTitleBar.cpp" line="+78"/>
+        <location line="+110"/>
+        <source>Toggle Slide Out</source>
+        <translation>Ausklappmodus umschalten</translation>
+    </message>
+    <message>
+        <location line="-109"/>
+        <source>Minimize this tab to the edge of the main window or restore its normal docking/floating state</source>
+        <translation>Diesen Reiter an den Rand des Hauptfensters minimieren oder seinen normalen angedockten/abgedockten Zustand wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+102"/>
+        <source>Toggle Maximized</source>
+        <translation>Maximierung umschalten</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Resize this tab so that it fills the entire window or is normal sized</source>
+        <translation>Die Größe dieses Reiters so ändern, dass er das ganze Fenster ausfüllt oder wieder normal groß ist</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+107"/>
+        <source>Toggle Floating</source>
+        <translation>Abdocken umschalten</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Float this tab above or dock it within the main main window</source>
+        <translation>Diesen Reiter über dem Hauptfenster abdocken oder im Hauptfenster andocken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+108"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>Close this tab</source>
+        <translation>Diesen Reiter schließen</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Create Copy</source>
+        <translation>Kopie erstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close and Destroy</source>
+        <translation>Schließen und entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::DontShowMeAgainDialog</name>
+    <message>
+        <location filename="../src/dialogs/DontShowMeAgainDialog.cpp" line="+26"/>
+        <source>TextLabel</source>
+        <translation>Textbeschriftung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Do not show this dialog box again</source>
+        <translation>Dieses Dialogfeld nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Middle</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
-        <location filename="../src/search/FifHitsModel.cpp" line="+207"/>
+        <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
         <source>No Search Results</source>
         <translation>Keine Suchergebnisse</translation>
     </message>
@@ -70,7 +245,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::FifInput</name>
     <message>
-        <location filename="../src/search/FifInput.cpp" line="+82"/>
+        <location filename="../src/search/FifInput.cpp" line="+36"/>
         <source>Find regular expression &quot;%1&quot;</source>
         <translation>Suche nach regulärem Ausdruck „%1“</translation>
     </message>
@@ -111,6 +286,541 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifWorker</name>
+    <message numerus="yes">
+        <location filename="../src/search/FifWorker.cpp" line="+166"/>
+        <source>the expression needs too many steps on %n line(s), which count as not matching</source>
+        <translation>
+            <numerusform>der Ausdruck benötigt in %n Zeile zu viele Schritte, sie wird als nicht passend gewertet</numerusform>
+            <numerusform>der Ausdruck benötigt in %n Zeilen zu viele Schritte, sie werden als nicht passend gewertet</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FileOpenHandler</name>
+    <message>
+        <location filename="../src/files/FileOpenHandler.cpp" line="+96"/>
+        <source>This program does not know how to open the file named
+&apos;%1&apos;,
+or any file with the extension &apos;%2&apos;</source>
+        <translation>Dieses Programm kann weder die Datei
+„%1“
+noch andere Dateien mit der Endung „%2“ öffnen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>&apos;%1&apos; could not be opened</source>
+        <translation>„%1“ konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FileSupervisor</name>
+    <message>
+        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <source>All Quarva Files</source>
+        <translation>Alle Quarva-Dateien</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Choose Opener</source>
+        <translation>Öffnen mit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How do you want to open the file named</source>
+        <translation>Wie soll die folgende Datei geöffnet werden:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>This application cannot open the file named %1</source>
+        <translation>Diese Anwendung kann die Datei %1 nicht öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindBar</name>
+    <message>
+        <location filename="../src/search/FindBar.cpp" line="+135"/>
+        <source>Phrase not found</source>
+        <translation>Suchbegriff nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached bottom, continued from top</source>
+        <translation>Ende erreicht, Suche am Anfang fortgesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached top, continued from bottom</source>
+        <translation>Anfang erreicht, Suche am Ende fortgesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached start of search</source>
+        <translation>Ausgangspunkt der Suche erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replaced %1 occurrence(s)</source>
+        <translation>%1 Vorkommen ersetzt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close the find bar</source>
+        <translation>Die Suchleiste schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Esc&quot; key to close the find bar</source>
+        <translation>Drücken Sie die Taste „Esc“, um die Suchleiste zu schließen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Display mode</source>
+        <translation>Anzeigemodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Ctrl+F&quot; or &quot;Ctrl+H&quot; to switch to mode</source>
+        <translation>Drücken Sie „Strg+F“ oder „Strg+H“, um den Modus zu wechseln</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+266"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="-264"/>
+        <source>Display in Find mode</source>
+        <translation>Im Modus „Suchen“ anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Ctrl+F&quot; to switch to Find mode</source>
+        <translation>Drücken Sie „Strg+F“, um in den Modus „Suchen“ zu wechseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find &amp;&amp; Replace</source>
+        <translation>Suchen und Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display in Find &amp;&amp; Replace mode</source>
+        <translation>Im Modus „Suchen und Ersetzen“ anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Press &quot;Ctrl+H&quot; to switch to Find &amp; Replace mode</source>
+        <translation>Drücken Sie „Strg+H“, um in den Modus „Suchen und Ersetzen“ zu wechseln</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The text to be found</source>
+        <translation>Der zu suchende Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Enter&quot; key to find again</source>
+        <translation>Drücken Sie die Eingabetaste, um erneut zu suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Next</source>
+        <translation>Nächstes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the next phrase</source>
+        <translation>Das nächste Vorkommen suchen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Press &quot;F3&quot; to find the next phrase</source>
+        <translation>Drücken Sie „F3“, um das nächste Vorkommen zu suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous</source>
+        <translation>Vorheriges</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the previous phrase</source>
+        <translation>Das vorherige Vorkommen suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &quot;Shift+F3&quot; to find the previous phrase</source>
+        <translation>Drücken Sie „Umschalt+F3“, um das vorherige Vorkommen zu suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mark All</source>
+        <translation>Alle markieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark all found phrases</source>
+        <translation>Alle gefundenen Vorkommen markieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all found phrases</source>
+        <translation>Alle gefundenen Vorkommen auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Advanced Search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Replace with:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The replaced text</source>
+        <translation>Der Ersetzungstext</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press the &quot;Enter&quot; key to replace again</source>
+        <translation>Drücken Sie die Eingabetaste, um erneut zu ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace Next</source>
+        <translation>Nächstes ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace the next phrase</source>
+        <translation>Das nächste Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Replace Previous</source>
+        <translation>Vorheriges ersetzen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Replace the previous phrase</source>
+        <translation>Das vorherige Vorkommen ersetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all found phrases</source>
+        <translation>Alle gefundenen Vorkommen ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindBarOptionsDialog</name>
+    <message>
+        <location filename="../src/search/FindBarOptionsDialog.cpp" line="+58"/>
+        <source>Find Options</source>
+        <translation>Suchoptionen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Match &amp;Case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Match Word</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Match Type</source>
+        <translation>Suchart</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Regular &amp;Expression</source>
+        <translation>&amp;Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wildcard</source>
+        <translation>&amp;Platzhalter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Literal</source>
+        <translation>Wört&amp;lich</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Find In</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Selection</source>
+        <translation>&amp;Auswahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current &amp;File</source>
+        <translation>Aktuelle &amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FindWidget</name>
+    <message>
+        <location filename="../src/search/FindWidget.cpp" line="+73"/>
+        <source>Object not found</source>
+        <translation>Objekt nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reached end of data</source>
+        <translation>Ende der Daten erreicht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Close find bar</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Type:</source>
+        <translation>&amp;Typ:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächstes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the next object</source>
+        <translation>Das nächste Objekt suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find the previous object</source>
+        <translation>Das vorherige Objekt suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all the objects found</source>
+        <translation>Alle gefundenen Objekte auswählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ad&amp;vanced Search</source>
+        <translation>&amp;Erweiterte Suche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Advanced search</source>
+        <translation>Erweiterte Suche</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+182"/>
+        <source>Find Options</source>
+        <translation>Suchoptionen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Match Case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Match Word</source>
+        <translation>Nur ganze Wörter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Match Type</source>
+        <translation>Suchart</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Regular Expression</source>
+        <translation>Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wildcard</source>
+        <translation>Platzhalter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Literal</source>
+        <translation>Wörtlich</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::HelpManager</name>
+    <message>
+        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <source>Help not found for [%1 %2]</source>
+        <translation>Keine Hilfe gefunden für [%1 %2]</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::HighlightColorMenu</name>
+    <message>
+        <location filename="../src/widgets/HighlightColorMenu.cpp" line="+19"/>
+        <source>Highlight &amp;With</source>
+        <translation>Hervorheben &amp;mit</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Choose Color...</source>
+        <translation>Farbe auswählen ...</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ImExportDialog</name>
+    <message>
+        <location filename="../src/widgets/ImExportDialog.cpp" line="+97"/>
+        <source>Export File (*.csv *.xml)</source>
+        <translation>Exportdatei (*.csv *.xml)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XML File (*.xml)</source>
+        <translation>XML-Datei (*.xml)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+26"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Cannot write file %1. This file is read-only and cannot be overwritten.</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden. Sie ist schreibgeschützt und kann nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unsupported Format</source>
+        <translation>Nicht unterstütztes Format</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is not in a supported format.
+</source>
+        <translation>„%1“ liegt nicht in einem unterstützten Format vor.
+</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Cannot write file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The data could not be converted.</source>
+        <translation>Die Daten konnten nicht konvertiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
         <location filename="../src/mainwindow/MainWindowBase.cpp" line="+531"/>
@@ -119,13 +829,174 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
-    <name>Gui::Tarn::ModifiedFileData</name>
+    <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/files/FileRecords.cpp" line="+67"/>
-        <source>Do you want to save the changes you made to:
-&apos;%1&apos;?</source>
-        <translation>Möchten Sie die Änderungen an
-„%1“ speichern?</translation>
+        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
+        <source>Float (</source>
+        <translation>Abgedockt (</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
+    <message>
+        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+36"/>
+        <source>Workspace Layout Files</source>
+        <translation>Layoutdateien des Arbeitsbereichs</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The file named &apos;%1&apos;
+could not be opened.</source>
+        <translation>Die Datei „%1“
+konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The file named &apos;%1&apos;
+already exists. Do you want to replace it?</source>
+        <translation>Die Datei „%1“
+ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MainWindowImportLayoutHandler</name>
+    <message>
+        <location line="+52"/>
+        <source>The layout could not be set using the contents
+of the file named &apos;%1&apos;</source>
+        <translation>Das Layout konnte nicht aus dem Inhalt
+der Datei „%1“ übernommen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MdiSubWindowListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+55"/>
+        <source>&amp;Windows</source>
+        <translation>Fenste&amp;r</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::MruFileListMenu</name>
+    <message>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::NewDialog</name>
+    <message>
+        <location filename="../src/dialogs/NewDialog.cpp" line="+13"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::NewMdiSubWindowMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+27"/>
+        <source>&amp;New</source>
+        <translation>N&amp;eu</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Opens a new window of this type</source>
+        <translation>Öffnet ein neues Fenster dieses Typs</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::QueryDialog</name>
+    <message>
+        <location filename="../src/dialogs/QueryDialog.cpp" line="+27"/>
+        <source>Top Text</source>
+        <translation>Oberer Text</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Left Text</source>
+        <translation>Linker Text</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::QueryListDialog</name>
+    <message>
+        <location filename="../src/dialogs/QueryListDialog.cpp" line="+31"/>
+        <source>Top Text Label</source>
+        <translation>Obere Textbeschriftung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Query List</source>
+        <translation>Auswahlliste</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::SaveModifiedFilesDialog</name>
+    <message>
+        <location filename="../src/dialogs/SaveModifiedFilesDialog.cpp" line="+27"/>
+        <source>Save Modified Files</source>
+        <translation>Geänderte Dateien speichern</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The following files have been modified.  To save all modified files, press OK. To save some of the modified files, uncheck the files you do not want to save, and press OK. To continue without saving any files, press Uncheck All and then press OK. Or click the Cancel button to cancel this operation.</source>
+        <translation>Die folgenden Dateien wurden geändert.  Um alle geänderten Dateien zu speichern, klicken Sie auf „OK“. Um nur einige der geänderten Dateien zu speichern, entfernen Sie die Häkchen bei den Dateien, die Sie nicht speichern möchten, und klicken Sie auf „OK“. Um fortzufahren, ohne Dateien zu speichern, klicken Sie auf „Alle abwählen“ und dann auf „OK“. Oder klicken Sie auf „Abbrechen“, um diesen Vorgang abzubrechen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Check All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Uncheck All</source>
+        <translation>Alle a&amp;bwählen</translation>
     </message>
 </context>
 <context>
@@ -142,17 +1013,177 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::SelectWindowDialog</name>
+    <message>
+        <location filename="../src/dialogs/SelectWindowDialog.cpp" line="+37"/>
+        <source>Select Window</source>
+        <translation>Fenster auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ShowChoice</name>
+    <message>
+        <location filename="../src/dialogs/ShowChoice.cpp" line="+22"/>
+        <source>Don&apos;t Show</source>
+        <comment>ShowChoiceValue</comment>
+        <translation>Nicht anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show</source>
+        <comment>ShowChoiceValue</comment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <comment>ShowChoiceValue</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::SlideOutBar</name>
+    <message>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move &amp;Left</source>
+        <translation>Nach &amp;links verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button up in the tool bar</source>
+        <translation>Diesen Knopf in der Werkzeugleiste nach oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button left in the tool bar</source>
+        <translation>Diesen Knopf in der Werkzeugleiste nach links verschieben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move &amp;Right</source>
+        <translation>Nach &amp;rechts verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button down in the tool bar</source>
+        <translation>Diesen Knopf in der Werkzeugleiste nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button right in the tool bar</source>
+        <translation>Diesen Knopf in der Werkzeugleiste nach rechts verschieben</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move to &amp;Top Toolbar</source>
+        <translation>In die o&amp;bere Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move this button to the top tool bar</source>
+        <translation>Diesen Knopf in die obere Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to &amp;Bottom Toolbar</source>
+        <translation>In die un&amp;tere Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button to the bottom tool bar</source>
+        <translation>Diesen Knopf in die untere Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to L&amp;eft Toolbar</source>
+        <translation>In die l&amp;inke Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move this button to the left tool bar</source>
+        <translation>Diesen Knopf in die linke Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move to R&amp;ight Toolbar</source>
+        <translation>In die r&amp;echte Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move this button to the right tool bar</source>
+        <translation>Diesen Knopf in die rechte Werkzeugleiste verschieben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Restore &amp;All Tabs</source>
+        <translation>&amp;Alle Reiter wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore all tabs to their normal docked state</source>
+        <translation>Alle Reiter wieder normal andocken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Click Mode</source>
+        <translation>&amp;Klickmodus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use a mouse click to open and close the tabs on this tool bar</source>
+        <translation>Die Reiter dieser Werkzeugleiste per Mausklick öffnen und schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Park the cursor over the buttons in this tool bar to open the related tabs</source>
+        <translation>Den Mauszeiger über den Knöpfen dieser Werkzeugleiste ruhen lassen, um die zugehörigen Reiter zu öffnen</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::SplashScreen</name>
     <message>
-        <location filename="../src/app/SplashScreen.cpp" line="+16"/>
-        <source>loading </source>
-        <translation>Lade </translation>
+        <location filename="../src/app/SplashScreen.cpp" line="+117"/>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Release Version: %1</source>
+        <translation>Release-Version: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application Version: %1</source>
+        <translation>Anwendungsversion: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>loading %1...</source>
+        <translation>%1 wird geladen ...</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ToolBarListMenu</name>
+    <message>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-222"/>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Werkzeugleisten</translation>
     </message>
 </context>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+215"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
         <source>&amp;Highlight</source>
         <translation>&amp;Hervorheben</translation>
     </message>
@@ -165,6 +1196,24 @@ und muss beendet werden.</translation>
         <location line="+2"/>
         <source>Highlight the selected objects with the highlight color</source>
         <translation>Die ausgewählten Objekte in der Hervorhebungsfarbe hervorheben</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::WindowMoreWindowsAction</name>
+    <message>
+        <location line="+116"/>
+        <source>&amp;More Windows</source>
+        <translation>&amp;Weitere Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More Windows</source>
+        <translation>Weitere Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show all windows in a dialog</source>
+        <translation>Alle Fenster in einem Dialog anzeigen</translation>
     </message>
 </context>
 <context>
@@ -198,7 +1247,7 @@ und muss beendet werden.</translation>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-193"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -218,7 +1267,7 @@ und muss beendet werden.</translation>
         <translation>Eine neue Datei erstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen ...</translation>
     </message>
@@ -238,7 +1287,7 @@ und muss beendet werden.</translation>
         <translation>Eine vorhandene Datei öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -253,7 +1302,7 @@ und muss beendet werden.</translation>
         <translation>Die aktive Datei schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -273,7 +1322,7 @@ und muss beendet werden.</translation>
         <translation>Die aktive Datei speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter ...</translation>
     </message>
@@ -288,7 +1337,7 @@ und muss beendet werden.</translation>
         <translation>Die aktive Datei unter einem neuen Namen speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Save Al&amp;l</source>
         <translation>A&amp;lles speichern</translation>
     </message>
@@ -303,7 +1352,7 @@ und muss beendet werden.</translation>
         <translation>Alle Dateien mit ungespeicherten Änderungen speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken ...</translation>
     </message>
@@ -323,7 +1372,7 @@ und muss beendet werden.</translation>
         <translation>Die aktuelle Datei drucken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau ...</translation>
     </message>
@@ -338,12 +1387,12 @@ und muss beendet werden.</translation>
         <translation>Eine Druckvorschau der aktuellen Datei anzeigen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Open this file</source>
         <translation>Diese Datei öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Export to CS&amp;V</source>
         <translation>Als CSV e&amp;xportieren</translation>
     </message>
@@ -358,7 +1407,7 @@ und muss beendet werden.</translation>
         <translation>Die Daten in eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -373,7 +1422,7 @@ und muss beendet werden.</translation>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -384,7 +1433,7 @@ und muss beendet werden.</translation>
         <translation>Das abgedockte Fenster schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -404,7 +1453,7 @@ und muss beendet werden.</translation>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
     </message>
@@ -424,7 +1473,7 @@ und muss beendet werden.</translation>
         <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -444,7 +1493,7 @@ und muss beendet werden.</translation>
         <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -464,7 +1513,7 @@ und muss beendet werden.</translation>
         <translation>Die Auswahl in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
@@ -484,7 +1533,7 @@ und muss beendet werden.</translation>
         <translation>Den Inhalt der Zwischenablage einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -504,7 +1553,7 @@ und muss beendet werden.</translation>
         <translation>Die Auswahl löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Select &amp;All</source>
         <translation>Alles a&amp;uswählen</translation>
     </message>
@@ -524,7 +1573,7 @@ und muss beendet werden.</translation>
         <translation>Alles in der aktiven Datei auswählen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>U&amp;nselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
@@ -539,7 +1588,7 @@ und muss beendet werden.</translation>
         <translation>Die gesamte Auswahl in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen ...</translation>
     </message>
@@ -559,7 +1608,7 @@ und muss beendet werden.</translation>
         <translation>Den angegebenen Text oder das angegebene Objekt suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find Ne&amp;xt</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
@@ -579,7 +1628,7 @@ und muss beendet werden.</translation>
         <translation>Den nächsten passenden Text oder das nächste passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find P&amp;revious</source>
         <translation>&amp;Vorheriges suchen</translation>
     </message>
@@ -599,7 +1648,7 @@ und muss beendet werden.</translation>
         <translation>Den vorherigen passenden Text oder das vorherige passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation>Suchen und erset&amp;zen ...</translation>
     </message>
@@ -619,7 +1668,7 @@ und muss beendet werden.</translation>
         <translation>Passenden Text oder passende Objekte suchen und ersetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Pr&amp;eferences...</source>
         <translation>E&amp;instellungen ...</translation>
     </message>
@@ -634,7 +1683,7 @@ und muss beendet werden.</translation>
         <translation>Die Einstellungen dieses Programms anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>O&amp;bject Properties</source>
         <translation>O&amp;bjekteigenschaften</translation>
     </message>
@@ -654,7 +1703,7 @@ und muss beendet werden.</translation>
         <translation>Die Eigenschaften der ausgewählten Objekte anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Advanced &amp;Search...</source>
         <translation>Erweiterte Su&amp;che ...</translation>
     </message>
@@ -669,7 +1718,7 @@ und muss beendet werden.</translation>
         <translation>Den Suchdialog öffnen, um Objekte anhand ihrer Eigenschaftswerte zu finden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -679,7 +1728,7 @@ und muss beendet werden.</translation>
         <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Window Tabs</source>
         <translation>&amp;Fensterreiter</translation>
     </message>
@@ -694,7 +1743,7 @@ und muss beendet werden.</translation>
         <translation>Die Fensterreiter ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>L&amp;arge Icons</source>
         <translation>&amp;Große Symbole</translation>
     </message>
@@ -704,7 +1753,7 @@ und muss beendet werden.</translation>
         <translation>Große oder kleine Werkzeugleistenknöpfe anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show &amp;Related Tabs</source>
         <translation>&amp;Zugehörige Reiter anzeigen</translation>
     </message>
@@ -714,7 +1763,7 @@ und muss beendet werden.</translation>
         <translation>Zugehörige Reiter der aktiven Ansicht in angedockten Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Restore &amp;Default Layout</source>
         <translation>Standard&amp;layout wiederherstellen</translation>
     </message>
@@ -729,7 +1778,7 @@ und muss beendet werden.</translation>
         <translation>Die Ansichten auf ihr ursprüngliches Layout zurücksetzen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>R&amp;efresh</source>
         <translation>A&amp;ktualisieren</translation>
     </message>
@@ -749,7 +1798,7 @@ und muss beendet werden.</translation>
         <translation>Alle Fenster neu zeichnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Full View</source>
         <translation>&amp;Gesamtansicht</translation>
     </message>
@@ -769,7 +1818,7 @@ und muss beendet werden.</translation>
         <translation>Die Ansicht so einstellen, dass der gesamte Inhalt sichtbar ist</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
@@ -789,7 +1838,7 @@ und muss beendet werden.</translation>
         <translation>Hineinzoomen, sodass Objekte größer dargestellt werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
@@ -809,7 +1858,7 @@ und muss beendet werden.</translation>
         <translation>Herauszoomen, sodass Objekte kleiner dargestellt werden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Box</source>
         <translation>Auf &amp;Rechteck</translation>
     </message>
@@ -829,7 +1878,7 @@ und muss beendet werden.</translation>
         <translation>Ein Rechteck aufziehen, auf das gezoomt wird</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To &amp;Selected</source>
         <translation>Auf &amp;Auswahl</translation>
     </message>
@@ -849,7 +1898,7 @@ und muss beendet werden.</translation>
         <translation>So zoomen, dass alle ausgewählten Objekte sichtbar sind</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Unhighlight</source>
         <translation>Hervorhebung a&amp;ufheben</translation>
     </message>
@@ -864,7 +1913,7 @@ und muss beendet werden.</translation>
         <translation>Die ausgewählten Objekte aus den hervorgehobenen Objekten entfernen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Unhighlight &amp;All</source>
         <translation>&amp;Alle Hervorhebungen aufheben</translation>
     </message>
@@ -879,7 +1928,7 @@ und muss beendet werden.</translation>
         <translation>Alle Hervorhebungen in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>New &amp;Window</source>
         <translation>Neues &amp;Fenster</translation>
     </message>
@@ -894,7 +1943,7 @@ und muss beendet werden.</translation>
         <translation>Ein weiteres Fenster für die aktive Datei öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Close	Ctrl+F4</source>
         <translation>S&amp;chließen	Ctrl+F4</translation>
     </message>
@@ -909,7 +1958,7 @@ und muss beendet werden.</translation>
         <translation>Das aktive Fenster schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close &amp;All</source>
         <translation>A&amp;lle schließen</translation>
     </message>
@@ -924,7 +1973,7 @@ und muss beendet werden.</translation>
         <translation>Alle Fenster schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close &amp;Others</source>
         <translation>Andere &amp;schließen</translation>
     </message>
@@ -939,7 +1988,7 @@ und muss beendet werden.</translation>
         <translation>Alle Fenster außer dem aktiven schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Next</source>
         <translation>&amp;Nächstes</translation>
     </message>
@@ -959,7 +2008,7 @@ und muss beendet werden.</translation>
         <translation>Das nächste Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Previous</source>
         <translation>&amp;Vorheriges</translation>
     </message>
@@ -979,7 +2028,7 @@ und muss beendet werden.</translation>
         <translation>Das vorherige Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Maximize</source>
         <translation>Ma&amp;ximieren</translation>
     </message>
@@ -999,7 +2048,7 @@ und muss beendet werden.</translation>
         <translation>Alle Fenster maximieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Minimi&amp;ze All</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -1014,7 +2063,7 @@ und muss beendet werden.</translation>
         <translation>Alle Fenster minimieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Ca&amp;scade</source>
         <translation>Überla&amp;ppend</translation>
     </message>
@@ -1029,7 +2078,7 @@ und muss beendet werden.</translation>
         <translation>Die Fenster so anordnen, dass sie sich überlappen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Tile</source>
         <translation>&amp;Kacheln</translation>
     </message>
@@ -1044,7 +2093,7 @@ und muss beendet werden.</translation>
         <translation>Die Fenster als nicht überlappende Kacheln anordnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Tile &amp;Horizontally</source>
         <translation>&amp;Untereinander</translation>
     </message>
@@ -1059,7 +2108,7 @@ und muss beendet werden.</translation>
         <translation>Die Fenster als nicht überlappende Zeilen untereinander anordnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Tile &amp;Vertically</source>
         <translation>Ne&amp;beneinander</translation>
     </message>
@@ -1074,7 +2123,7 @@ und muss beendet werden.</translation>
         <translation>Die Fenster als nicht überlappende Spalten nebeneinander anordnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Float</source>
         <translation>&amp;Abdocken</translation>
     </message>
@@ -1089,7 +2138,7 @@ und muss beendet werden.</translation>
         <translation>Das aktive Fenster abdocken</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Doc&amp;k</source>
         <translation>An&amp;docken</translation>
     </message>
@@ -1104,12 +2153,12 @@ und muss beendet werden.</translation>
         <translation>Das aktive Fenster andocken</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <source>Make this window the active window</source>
         <translation>Dieses Fenster zum aktiven Fenster machen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Clone</source>
         <translation>Kl&amp;onen</translation>
     </message>
@@ -1124,7 +2173,7 @@ und muss beendet werden.</translation>
         <translation>Ein weiteres Hauptfenster wie dieses öffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Export Layout...</source>
         <translation>Layout &amp;exportieren ...</translation>
     </message>
@@ -1139,7 +2188,7 @@ und muss beendet werden.</translation>
         <translation>Das Layout dieses Hauptfensters in eine Datei exportieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Import Layout...</source>
         <translation>Layout &amp;importieren ...</translation>
     </message>
@@ -1154,7 +2203,7 @@ und muss beendet werden.</translation>
         <translation>Das Layout dieses Hauptfensters aus einer Datei importieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Loa&amp;d Default Layout</source>
         <translation>S&amp;tandardlayout laden</translation>
     </message>
@@ -1169,7 +2218,52 @@ und muss beendet werden.</translation>
         <translation>Das Layout dieses Hauptfensters auf den Standard zurücksetzen</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help Topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Display help contents</source>
+        <translation>Den Inhalt der Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Software &amp;Manuals</source>
+        <translation>Software-Ha&amp;ndbücher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Software Manuals</source>
+        <translation>Software-Handbücher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens Quarva Software manuals collection</source>
+        <translation>Öffnet die Sammlung der Quarva-Software-Handbücher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Search Software Manuals...</source>
+        <translation>Software-Handbücher d&amp;urchsuchen ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search Software Manuals</source>
+        <translation>Software-Handbücher durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens a search dialog for the Quarva Software manuals collection</source>
+        <translation>Öffnet einen Suchdialog für die Sammlung der Quarva-Software-Handbücher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;What&apos;s This?</source>
         <translation>&amp;Was ist das?</translation>
     </message>
@@ -1184,7 +2278,7 @@ und muss beendet werden.</translation>
         <translation>Hilfe zu angeklickten Knöpfen, Menüs und Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber ...</translation>
     </message>
@@ -1199,7 +2293,217 @@ und muss beendet werden.</translation>
         <translation>Programminformationen und Urheberrecht anzeigen</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Quarva on the &amp;Web</source>
+        <translation>Quarva im W&amp;eb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quarva on the Web</source>
+        <translation>Quarva im Web</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open the Quarva home page in the web browser</source>
+        <translation>Die Quarva-Homepage im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Product Page</source>
+        <translation>&amp;Produktseite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Product Page</source>
+        <translation>Produktseite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open this product&apos;s page on the Quarva web site</source>
+        <translation>Die Seite dieses Produkts auf der Quarva-Website öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Release Notes</source>
+        <translation>&amp;Versionshinweise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the release notes of this version on the Quarva web site</source>
+        <translation>Die Versionshinweise zu dieser Version auf der Quarva-Website öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Knowledge Base</source>
+        <translation>Wissensdatenban&amp;k</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Knowledge Base</source>
+        <translation>Wissensdatenbank</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search the Quarva knowledge base for answers to technical questions</source>
+        <translation>Die Quarva-Wissensdatenbank nach Antworten auf technische Fragen durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Technical &amp;Support</source>
+        <translation>Technischer &amp;Support</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical Support</source>
+        <translation>Technischer Support</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva technical support page</source>
+        <translation>Die Seite des technischen Supports von Quarva öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Submit a Support &amp;Request...</source>
+        <translation>Support-&amp;Anfrage senden ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Submit a Support Request</source>
+        <translation>Support-Anfrage senden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send a request to Quarva technical support</source>
+        <translation>Eine Anfrage an den technischen Support von Quarva senden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Tutorials</source>
+        <translation>&amp;Tutorials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva tutorials and examples</source>
+        <translation>Die Quarva-Tutorials und -Beispiele öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>T&amp;raining</source>
+        <translation>Schulun&amp;gen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training</source>
+        <translation>Schulungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva training courses page</source>
+        <translation>Die Seite mit den Quarva-Schulungen öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>User &amp;Forum</source>
+        <translation>Benutzer&amp;forum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User Forum</source>
+        <translation>Benutzerforum</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva user forum</source>
+        <translation>Das Quarva-Benutzerforum öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Downloads</source>
+        <translation>&amp;Downloads</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva downloads page for updates and service packs</source>
+        <translation>Die Quarva-Downloadseite für Updates und Service Packs öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Licensing</source>
+        <translation>&amp;Lizenzierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licensing</source>
+        <translation>Lizenzierung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva licensing page</source>
+        <translation>Die Lizenzierungsseite von Quarva öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Contact Quarva</source>
+        <translation>Quarva k&amp;ontaktieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Quarva</source>
+        <translation>Quarva kontaktieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the Quarva contact page</source>
+        <translation>Die Kontaktseite von Quarva öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Getting Started Guide</source>
+        <translation>Erste Sch&amp;ritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Getting Started Guide</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the installed Getting Started guide</source>
+        <translation>Die installierte Anleitung „Erste Schritte“ öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System &amp;Information...</source>
+        <translation>System&amp;informationen ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Information</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show information about this computer for technical support</source>
+        <translation>Informationen über diesen Computer für den technischen Support anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Find in Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1219,7 +2523,7 @@ und muss beendet werden.</translation>
         <translation>Ein Textmuster in Dateien suchen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show Next Result</source>
         <translation>Nächstes Ergebnis anzeigen</translation>
     </message>
@@ -1239,7 +2543,7 @@ und muss beendet werden.</translation>
         <translation>Das nächste Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Show Previous Result</source>
         <translation>Vorheriges Ergebnis anzeigen</translation>
     </message>
@@ -1259,7 +2563,7 @@ und muss beendet werden.</translation>
         <translation>Das vorherige Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -1272,6 +2576,69 @@ und muss beendet werden.</translation>
         <location line="+2"/>
         <source>Stop current find in files job</source>
         <translation>Die laufende Suche in Dateien anhalten</translation>
+    </message>
+    <message>
+        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
+        <source>Could not find the PDF viewer</source>
+        <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation>Bitte versuchen Sie, %1 über die Befehlszeile zu starten.
+</translation>
+    </message>
+</context>
+<context>
+    <name>QMenu</name>
+    <message>
+        <location filename="../src/actions/StandardMenus.cpp" line="+28"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W&amp;orkspace</source>
+        <translation>A&amp;rbeitsbereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/dialogs/SaveFileNameWithoutSpace.cpp" line="+22"/>
+        <source>&apos;%1&apos; contains illegal space character(s). Please rename the file without using space characters.</source>
+        <translation>„%1“ enthält unzulässige Leerzeichen. Bitte benennen Sie die Datei so um, dass sie keine Leerzeichen enthält.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Illegal File Name</source>
+        <translation>Unzulässiger Dateiname</translation>
     </message>
 </context>
 </TS>
