@@ -4,7 +4,17 @@
 <context>
     <name>DemoPlugin</name>
     <message>
-        <location filename="../plugin/DemoPlugin.cpp" line="+16"/>
+        <location filename="../plugin/DemoPlugin.cpp" line="+56"/>
+        <source>Text document</source>
+        <translation>Textdokument</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Sample Plug-in</source>
         <translation>Beispiel-Plug-in</translation>
     </message>
@@ -17,52 +27,42 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../DemoWindow.cpp" line="+84"/>
+        <location filename="../DemoWindow.cpp" line="+45"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+46"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-33"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+48"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-44"/>
         <source>Load Delayed Plug-ins</source>
         <translation>Verzögerte Plug-ins laden</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+46"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-38"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location line="-24"/>
-        <source>&amp;New Text Document</source>
-        <translation>&amp;Neues Textdokument</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Open Text File...</source>
-        <translation>Textdatei ö&amp;ffnen ...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="-16"/>
         <source>New &amp;Main Window</source>
         <translation>Neues &amp;Hauptfenster</translation>
     </message>
@@ -72,17 +72,17 @@
         <translation>&amp;Diagrammfenster</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+31"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Loaded plug-in %1</source>
         <translation>Plug-in %1 geladen</translation>
     </message>
@@ -97,22 +97,12 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The document plug-in could not be loaded</source>
         <translation>Das Dokument-Plug-in konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open Text File</source>
-        <translation>Textdatei öffnen</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+8"/>
         <source>Tarn Demo (%1)</source>
         <translation>Tarn Demo (%1)</translation>
     </message>
