@@ -19,6 +19,7 @@
 #include <gui/tarn/WindowFloatHandler.h>
 
 #include "DockTestWindow.h"
+#include "FileSizeLimit.h"
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
 
@@ -29,9 +30,6 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QStatusBar>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
 using namespace Gui::Tarn;
@@ -62,29 +60,6 @@ class BareWindow : public DockTestWindow
 {
 protected:
     void initializeStatusBar() override { }
-};
-
-/** Limits the size of files this process writes, for as long as it lives. */
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous {};
-    void (*previousHandler)(int) = nullptr;
 };
 
 } // namespace
@@ -208,7 +183,7 @@ private Q_SLOTS:
         const QString target = path(QStringLiteral("full.wsl"));
         QVERIFY(writeFile(target, "old layout"));
         {
-            const FileSizeLimit limit(64);
+            const Tarn::Test::FileSizeLimit limit(64);
             modal->answerNextFileDialog({ target });
             handler(window.get(), MainWindowExportLayoutHandler::Name())->doAction();
         }
