@@ -13,10 +13,12 @@ namespace Tarn {
 
 namespace {
 
+// The manager does not own what it registers; the application does, so that
+// the plain actions go with it rather than outliving it as leaks.
 template<class Action>
-void addPlainAction(ActionManager *actions)
+void addPlainAction(ActionManager *actions, QObject *owner)
 {
-    actions->addAction(new Action(nullptr));
+    actions->addAction(new Action(owner));
 }
 
 template<class Action>
@@ -74,25 +76,25 @@ void Application::createActions()
     ActionManager *actions = getActionManager();
 
     // Always enabled: registered bare, without a mediator.
-    addPlainAction<InsertionPointAction>(actions);
-    addPlainAction<HelpTopicsAction>(actions);
-    addPlainAction<HelpOnlineDocumentationAction>(actions);
-    addPlainAction<HelpSearchDocumentationAction>(actions);
-    addPlainAction<HelpHomePageAction>(actions);
-    addPlainAction<HelpProductPageAction>(actions);
-    addPlainAction<HelpReleaseNotesAction>(actions);
-    addPlainAction<HelpKnowledgeBaseAction>(actions);
-    addPlainAction<HelpSupportAction>(actions);
-    addPlainAction<HelpSupportRequestAction>(actions);
-    addPlainAction<HelpTutorialsAction>(actions);
-    addPlainAction<HelpTrainingAction>(actions);
-    addPlainAction<HelpForumAction>(actions);
-    addPlainAction<HelpDownloadsAction>(actions);
-    addPlainAction<HelpLicensingAction>(actions);
-    addPlainAction<HelpContactAction>(actions);
-    addPlainAction<HelpGettingStartedAction>(actions);
-    addPlainAction<HelpAboutAction>(actions);
-    addPlainAction<HelpSystemInformationAction>(actions);
+    addPlainAction<InsertionPointAction>(actions, this);
+    addPlainAction<HelpTopicsAction>(actions, this);
+    addPlainAction<HelpOnlineDocumentationAction>(actions, this);
+    addPlainAction<HelpSearchDocumentationAction>(actions, this);
+    addPlainAction<HelpHomePageAction>(actions, this);
+    addPlainAction<HelpProductPageAction>(actions, this);
+    addPlainAction<HelpReleaseNotesAction>(actions, this);
+    addPlainAction<HelpKnowledgeBaseAction>(actions, this);
+    addPlainAction<HelpSupportAction>(actions, this);
+    addPlainAction<HelpSupportRequestAction>(actions, this);
+    addPlainAction<HelpTutorialsAction>(actions, this);
+    addPlainAction<HelpTrainingAction>(actions, this);
+    addPlainAction<HelpForumAction>(actions, this);
+    addPlainAction<HelpDownloadsAction>(actions, this);
+    addPlainAction<HelpLicensingAction>(actions, this);
+    addPlainAction<HelpContactAction>(actions, this);
+    addPlainAction<HelpGettingStartedAction>(actions, this);
+    addPlainAction<HelpAboutAction>(actions, this);
+    addPlainAction<HelpSystemInformationAction>(actions, this);
 
     // Bound to the application's handlers in connectActions().
     addMediatedAction<FileNewAction>(actions, this);

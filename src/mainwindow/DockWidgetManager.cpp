@@ -559,12 +559,19 @@ void DockWidgetManager::cancelFullWindowMode()
 
 void DockWidgetManager::onDestroyed(QObject *object)
 {
-    d->waitingChildren.removeAll(nullptr);
-    d->managed.removeAll(nullptr);
-    d->redockWhenCancelled.removeAll(nullptr);
+    // The dying object is only a QObject by now, and its guards are cleared
+    // after this signal: test them without dereferencing, and drop its own
+    // entries once it has gone.
+    const auto gone = [](const auto &guard) { return guard.isNull(); };
+    d->waitingChildren.removeIf(gone);
+    d->managed.removeIf(gone);
+    d->redockWhenCancelled.removeIf(gone);
     // A bar changed now would lay out the dying dock widget; its button goes
     // once the dock widget has left.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, gone] {
+        d->waitingChildren.removeIf(gone);
+        d->managed.removeIf(gone);
+        d->redockWhenCancelled.removeIf(gone);
         for (const QPointer<SlideOutBar> &bar : d->bars) {
             if (bar)
                 bar->pruneButtons();
@@ -579,7 +586,7 @@ void DockWidgetManager::onDestroyed(QObject *object)
 
 bool DockWidgetManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->mainWindow && event->type() == QEvent::ChildAdded) {
+    if (event->type() == QEvent::ChildAdded && watched == d->mainWindow) {
         QObject *child = static_cast<QChildEvent *>(event)->child();
         d->waitingChildren.append(child);
         connect(child, &QObject::destroyed, this, &DockWidgetManager::onDestroyed,

@@ -566,11 +566,27 @@ bool SlideOutBar::eventFilter(QObject *watched, QEvent *event)
             onButtonLeft(button);
         return false;
     }
-    if (current && watched == current)
-        return handleSlidOutDockEvent(event);
-    if (current && watched == mainWindow
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        slideIn();
+    // Only these events matter here. Testing the type first also keeps the
+    // guards below from being read while their window is being destroyed,
+    // when it is no longer the type they name.
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (current && watched == current)
+            return handleSlidOutDockEvent(event);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (current && watched == mainWindow)
+            slideIn();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 

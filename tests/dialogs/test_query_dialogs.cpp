@@ -470,14 +470,14 @@ private Q_SLOTS:
         QCOMPARE(ShowChoice(true).getValue(), ShowChoice::Show);
         QCOMPARE(ShowChoice(false).getValue(), ShowChoice::DontShow);
         QCOMPARE(ShowChoice(ShowChoice::DontShow).getValue(), ShowChoice::DontShow);
-        QCOMPARE(ShowChoice(ShowChoice::Value(7)).getValue(), ShowChoice::Unknown);
-        QCOMPARE(ShowChoice(ShowChoice::Value(-1)).getValue(), ShowChoice::Unknown);
+        // Stored answers arrive as numbers; anything but 0 and 1 is Unknown.
         QCOMPARE(ShowChoice(7).getValue(), ShowChoice::Unknown);
+        QCOMPARE(ShowChoice(-1).getValue(), ShowChoice::Unknown);
         QCOMPARE(ShowChoice(1).getValue(), ShowChoice::Show);
         QCOMPARE(ShowChoice(0).getValue(), ShowChoice::DontShow);
 
         ShowChoice choice(true);
-        choice.setValue(ShowChoice::Value(9));
+        choice = ShowChoice(9);
         QCOMPARE(choice.getValue(), ShowChoice::Unknown);
         ShowChoice copy(choice);
         QCOMPARE(copy.getValue(), ShowChoice::Unknown);
@@ -489,29 +489,29 @@ private Q_SLOTS:
 
     void showChoiceEncoding_data()
     {
-        QTest::addColumn<ShowChoice::Value>("value");
+        QTest::addColumn<int>("value");
         QTest::addColumn<bool>("unknownMeansShow");
         QTest::addColumn<QString>("encoded");
         QTest::addColumn<QString>("localized");
-        QTest::newRow("DontShow") << ShowChoice::DontShow << false << "DontShow"
+        QTest::newRow("DontShow") << int(ShowChoice::DontShow) << false << "DontShow"
                                   << "Don't Show";
-        QTest::newRow("Show") << ShowChoice::Show << false << "Show"
+        QTest::newRow("Show") << int(ShowChoice::Show) << false << "Show"
                               << "Show";
-        QTest::newRow("Unknown") << ShowChoice::Unknown << false << "Unknown"
+        QTest::newRow("Unknown") << int(ShowChoice::Unknown) << false << "Unknown"
                                  << "Unknown";
-        QTest::newRow("Unknown as Show") << ShowChoice::Unknown << true << "Show"
+        QTest::newRow("Unknown as Show") << int(ShowChoice::Unknown) << true << "Show"
                                          << "Show";
-        QTest::newRow("7 as Show") << ShowChoice::Value(7) << true << "Show"
+        QTest::newRow("7 as Show") << 7 << true << "Show"
                                    << "Show";
-        QTest::newRow("7") << ShowChoice::Value(7) << false << "Unknown"
+        QTest::newRow("7") << 7 << false << "Unknown"
                            << "Unknown";
-        QTest::newRow("DontShow stays") << ShowChoice::DontShow << true << "DontShow"
+        QTest::newRow("DontShow stays") << int(ShowChoice::DontShow) << true << "DontShow"
                                         << "Don't Show";
     }
 
     void showChoiceEncoding()
     {
-        QFETCH(ShowChoice::Value, value);
+        QFETCH(int, value);
         QFETCH(bool, unknownMeansShow);
         QFETCH(QString, encoded);
         QFETCH(QString, localized);
