@@ -37,6 +37,9 @@ private Q_SLOTS:
         QVERIFY(action);
         QCOMPARE(action->objectName(), name);
         QVERIFY(!actions()->getMediator(name));
+        // The manager owns nothing, so without the application as parent the
+        // action would outlive it.
+        QCOMPARE(action->parent(), Application::getInstance());
         // An invisible action reports itself disabled; the marker is never triggered.
         QCOMPARE(action->isEnabled(), action->isVisible());
     }
