@@ -1,6 +1,8 @@
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/ImageManager.h>
 
+#include "InstalledImages_p.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QPixmapCache>
@@ -110,7 +112,12 @@ QList<QSize> IconEngine::availableSizes(QIcon::Mode, QIcon::State)
 
 bool IconEngine::isNull()
 {
-    return ImageManager::getInstance()->getOrLoadImage(d->imageName).isNull();
+    // Menus and tool buttons ask this of every icon long before they draw one;
+    // answer from what is registered or installed, so that the picture is still
+    // read only when it is first drawn.
+    if (!ImageManager::getInstance()->getImage(d->imageName).isNull())
+        return false;
+    return !ImageManager::isValidImageName(d->imageName) || !hasInstalledImageFile(d->imageName);
 }
 
 QString IconEngine::key() const

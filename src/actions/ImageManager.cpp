@@ -3,6 +3,8 @@
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/port/Port_Env.h>
 
+#include "InstalledImages_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
@@ -155,8 +157,7 @@ QIcon ImageManager::getColorIcon(const QColor &color)
 
 QImage ImageManager::loadQuarvaImage(const QString &name)
 {
-    static const char *const extensions[] = { "png", "xpm", "bmp", nullptr };
-    return loadQuarvaImage(name, "images", extensions);
+    return loadQuarvaImage(name, "images", installedImageExtensions);
 }
 
 QImage ImageManager::loadQuarvaImage(

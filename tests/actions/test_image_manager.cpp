@@ -98,6 +98,9 @@ private Q_SLOTS:
         install(QStringLiteral("images/test-lazy.png"), encoded(solidImage(Qt::blue)));
         const QIcon icon = images()->getIcon(name);
         QVERIFY2(images()->getImage(name).isNull(), "making an icon must not load its image");
+        // Menus and tool buttons ask this of every icon before drawing any.
+        QVERIFY(!icon.isNull());
+        QVERIFY2(images()->getImage(name).isNull(), "asking whether it is null must not either");
         QVERIFY(!icon.pixmap(16, 16).isNull());
         QVERIFY(!images()->getImage(name).isNull());
     }
