@@ -13,6 +13,7 @@
 #include <gui/tarn/WindowCloseOthersHandler.h>
 
 #include "StandardHandlerLookUp_p.h"
+#include "files/FileCommands_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -24,12 +25,6 @@ namespace Gui {
 namespace Tarn {
 
 namespace {
-
-void requestFromApplication(DataCollector &request)
-{
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->emitDataRequested(request);
-}
 
 /**
  * The save protocol that runs before documents close: which modified files the
@@ -121,7 +116,7 @@ void WindowCloseAllHandler::updateAction(QAction *action)
 
 void WindowCloseAllHandler::getData(DataCollector &dataCollector)
 {
-    requestFromApplication(dataCollector);
+    FileCommands::requestData(dataCollector);
 }
 
 ModifiedFileChoice WindowCloseAllHandler::getUsersChoice(
@@ -175,7 +170,7 @@ void WindowCloseOthersHandler::updateAction(QAction *action)
 
 void WindowCloseOthersHandler::getData(DataCollector &dataCollector)
 {
-    requestFromApplication(dataCollector);
+    FileCommands::requestData(dataCollector);
 }
 
 ModifiedFileChoice WindowCloseOthersHandler::getUsersChoice(
@@ -221,7 +216,7 @@ TARN_STANDARD_HANDLER(ExitHandler, FileExitAction)
 
 void ExitHandler::getData(DataCollector &dataCollector)
 {
-    requestFromApplication(dataCollector);
+    FileCommands::requestData(dataCollector);
 }
 
 ModifiedFileChoice ExitHandler::getUsersChoice(const QList<ModifiedFileData> *modifiedFiles)

@@ -7,6 +7,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QPixmapCache>
 
+#include <optional>
+
 namespace Gui {
 namespace Tarn {
 
@@ -14,6 +16,9 @@ class IconEngineImp
 {
 public:
     QString imageName;
+    // Whether the installation holds a picture file of that name. Looked up
+    // once: menus and tool bars ask an icon whether it is null on every refresh.
+    std::optional<bool> installed;
 };
 
 namespace {
@@ -26,8 +31,9 @@ QSize devicePixels(const QSize &size, qreal scale)
 } // namespace
 
 IconEngine::IconEngine(const QString &imageName)
-    : d(new IconEngineImp { imageName })
+    : d(new IconEngineImp)
 {
+    d->imageName = imageName;
 }
 
 IconEngine::IconEngine(const IconEngine &other)
@@ -117,7 +123,10 @@ bool IconEngine::isNull()
     // read only when it is first drawn.
     if (!ImageManager::getInstance()->getImage(d->imageName).isNull())
         return false;
-    return !ImageManager::isValidImageName(d->imageName) || !hasInstalledImageFile(d->imageName);
+    if (!d->installed)
+        d->installed = ImageManager::isValidImageName(d->imageName)
+            && hasInstalledImageFile(d->imageName);
+    return !*d->installed;
 }
 
 QString IconEngine::key() const

@@ -39,7 +39,7 @@ void rememberDialogChoice(const QString &fileName, const QString &filter)
 {
     if (ApplicationBase *application = ApplicationBase::getInstance()) {
         application->getFileOpenDialogFilterRef() = filter;
-        application->getFileDialogDirectoryRef() = QFileInfo(fileName).path();
+        application->getFileDialogDirectoryRef() = QFileInfo(fileName).absolutePath();
     }
 }
 

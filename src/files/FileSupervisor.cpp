@@ -1,6 +1,8 @@
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSupervisor.h>
+
+#include "FileCommands_p.h"
 #include <gui/tarn/IFileEditor.h>
 #include <gui/tarn/IFileEditorManager.h>
 #include <gui/tarn/MessageBox.h>
@@ -504,17 +506,12 @@ void FileSupervisor::execFunction(Gui::Tarn::FileSupervisorExecData *data)
 GuiI::OpenFileResult FileSupervisor::doOpenFileActions(bool addAllFilters)
 {
     const QString filters = getOpenFileFilters(addAllFilters);
-    ApplicationBase *application = ApplicationBase::getInstance();
-    const QString directory = application ? application->getFileDialogDirectoryRef() : QString();
-    QString selectedFilter = application ? application->getFileOpenDialogFilterRef() : QString();
-    const QString fileName = ModalDriver::getOpenFileName(
-        activeWindow(), QString(), directory, filters, &selectedFilter);
+    QString selectedFilter = FileCommands::rememberedFilter();
+    const QString fileName = ModalDriver::getOpenFileName(activeWindow(), QString(),
+        FileCommands::rememberedDirectory(), filters, &selectedFilter);
     if (fileName.isEmpty())
         return GuiI::OpenCancelled;
-    if (application) {
-        application->getFileDialogDirectoryRef() = QFileInfo(fileName).absolutePath();
-        application->getFileOpenDialogFilterRef() = selectedFilter;
-    }
+    FileCommands::rememberDialogChoice(fileName, selectedFilter);
     return d->openChosenFile(encodeName(fileName));
 }
 

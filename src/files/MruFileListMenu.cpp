@@ -5,6 +5,8 @@
 #include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include "app/MenuText_p.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>
 
@@ -46,9 +48,7 @@ void MruFileListMenu::customize()
 
 QString MruFileListMenu::entryText(int row, const QString &fileName)
 {
-    // "&" in a name would otherwise be taken as an accelerator mark.
-    QString name = fileName;
-    name.replace(QLatin1Char('&'), QLatin1String("&&"));
+    const QString name = menuSafe(fileName);
     if (row < 9)
         return QStringLiteral("&%1 - ").arg(row + 1) + name;
     const int letter = row + 56;

@@ -17,6 +17,8 @@
 #include <gui/tarn/WindowMoreWindowsAction.h>
 #include <gui/tarn/WindowNewAction.h>
 
+#include "app/MenuText_p.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>
 #include <QtWidgets/QDockWidget>
@@ -41,12 +43,6 @@ CentralMdiArea *documentAreaOf(const MainWindowBase *window)
 {
     auto *standard = qobject_cast<const MainWindow *>(window);
     return standard ? standard->getCentralMdiArea() : nullptr;
-}
-
-/** A window title or file name as a menu shows it: "&" is not a mnemonic there. */
-QString menuSafe(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QString numbered(int position, const QString &text)
