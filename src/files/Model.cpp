@@ -9,6 +9,8 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include "OpenDocuments_p.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -22,6 +24,13 @@ namespace {
 
 bool askSaveOnCloseFlag = true;
 const int closeDelayMs = 1;
+
+/** The models alive, in construction order. */
+QList<Model *> &liveModels()
+{
+    static QList<Model *> models;
+    return models;
+}
 
 /** The form two names of one file share: absolute, cleaned, canonical when it exists. */
 QString comparableFileName(const QString &fileName)
@@ -96,9 +105,18 @@ Model::Model(QObject *parent, const QString &baseName)
     , d(new ModelImp(this, baseName))
 {
     setObjectName(QStringLiteral("Model"));
+    liveModels().append(this);
 }
 
-Model::~Model() = default;
+Model::~Model()
+{
+    liveModels().removeOne(this);
+}
+
+QList<Model *> Model::getModels()
+{
+    return liveModels();
+}
 
 bool Model::askSaveOnClose()
 {
@@ -171,6 +189,9 @@ bool Model::hasFileName(const QString &fileName) const
 
 void Model::setFileName(QString fileName)
 {
+    // One form for every name of a file: the save question, the recent files and
+    // the already-open check all show and compare this one.
+    fileName = OpenDocuments::absoluteFileName(fileName);
     if (fileName.isEmpty() || fileName == d->fileName)
         return;
     d->fileName = fileName;

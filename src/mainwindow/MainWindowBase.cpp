@@ -13,6 +13,7 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/WindowCloseAllAction.h>
 
 #include "MainWindowLookUp.h"
 
@@ -536,11 +537,20 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
         }
     }
 
-    // The exit command closes the whole application from the first window; other
-    // windows close through the quit command.
-    const QString handlerName = isFirst() ? FileExitAction::Name() : FileQuitAction::Name();
+    // The exit command closes the whole application from the first window. Another
+    // window settles its own documents: the quit command works on the current
+    // window, which need not be the one closing, and this one's documents would go
+    // unasked.
+    ActionHandler *handler = nullptr;
+    if (isFirst()) {
+        handler = d->actionManager.getHandler(FileExitAction::Name());
+    } else {
+        handler = d->actionManager.getHandler(WindowCloseAllAction::Name());
+        if (!handler)
+            handler = d->actionManager.getHandler(FileQuitAction::Name());
+    }
     bool mayClose = true;
-    if (ActionHandler *handler = d->actionManager.getHandler(handlerName))
+    if (handler)
         mayClose = handler->doAction();
     if (!mayClose) {
         event->ignore();
