@@ -13,7 +13,6 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
-#include <gui/tarn/WindowCloseAllAction.h>
 
 #include "MainWindowLookUp.h"
 
@@ -46,6 +45,7 @@ QList<MainWindowBase *> &liveMainWindows()
 
 bool anyMainWindowConstructed = false;
 bool confirmOnCloseFlag = false;
+QPointer<MainWindowBase> windowDecidingItsClose;
 
 /** Replaces the root's element named @p tag by one holding @p text; it goes last. */
 void setRootTextElement(QDomDocument &document, const QString &tag, const QString &text)
@@ -199,6 +199,11 @@ MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
 MainWindowBase::~MainWindowBase()
 {
     liveMainWindows().removeAll(this);
+}
+
+MainWindowBase *mainWindowDecidingItsClose()
+{
+    return windowDecidingItsClose;
 }
 
 MainWindowBase *MainWindowBase::getInstance(const QWidget *widget)
@@ -537,21 +542,17 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
         }
     }
 
-    // The exit command closes the whole application from the first window. Another
-    // window settles its own documents: the quit command works on the current
-    // window, which need not be the one closing, and this one's documents would go
-    // unasked.
-    ActionHandler *handler = nullptr;
-    if (isFirst()) {
-        handler = d->actionManager.getHandler(FileExitAction::Name());
-    } else {
-        handler = d->actionManager.getHandler(WindowCloseAllAction::Name());
-        if (!handler)
-            handler = d->actionManager.getHandler(FileQuitAction::Name());
-    }
+    // The exit command closes the whole application from the first window; other
+    // windows close through the quit command.
+    const QString handlerName = isFirst() ? FileExitAction::Name() : FileQuitAction::Name();
     bool mayClose = true;
-    if (handler)
+    if (ActionHandler *handler = d->actionManager.getHandler(handlerName)) {
+        // The quit command settles the current window's documents: those of this
+        // window, not of the one the person happens to have active.
+        const QPointer<MainWindowBase> previous = std::exchange(windowDecidingItsClose, this);
         mayClose = handler->doAction();
+        windowDecidingItsClose = previous;
+    }
     if (!mayClose) {
         event->ignore();
         return;
