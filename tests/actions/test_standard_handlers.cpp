@@ -27,8 +27,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -352,17 +354,41 @@ private Q_SLOTS:
         }
     }
 
+    void closeKeyClosesTheActiveDocument_data()
+    {
+        QTest::addColumn<bool>("inMenu");
+        QTest::addColumn<bool>("focusInDocument");
+        QTest::newRow("command not shown") << false << true;
+        QTest::newRow("command in the Window menu") << true << true;
+        QTest::newRow("focus outside the documents") << true << false;
+    }
+
     void closeKeyClosesTheActiveDocument()
     {
+        QFETCH(bool, inMenu);
+        QFETCH(bool, focusInDocument);
         ShownMainWindow window;
+        auto *field = new QLineEdit;
+        window.statusBar()->addWidget(field);
         window.addDocument();
         MdiSubWindow *active = window.addDocument();
+        active->setWidget(new QLineEdit);
         QVERIFY(makeActive(&window));
         window.area()->setActiveSubWindow(active);
+        if (inMenu) {
+            QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&Window"));
+            QVERIFY(window.getActionManager()->addToMenu(menu, QStringLiteral("window-close")));
+        }
+        QWidget *focus = focusInDocument ? active->widget() : field;
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
         QPointer<MdiSubWindow> closed = active;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : active,
-            Qt::Key_F4, Qt::ControlModifier);
+        QSignalSpy closeCommand(
+            window.getActionManager()->getAction(QStringLiteral("window-close")),
+            &QAction::triggered);
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
         finishDeferredWork();
+        QCOMPARE(closeCommand.size(), 1);
         QVERIFY2(!closed, "Ctrl+F4 closes the active document");
         QCOMPARE(window.documents().size(), 1);
     }
