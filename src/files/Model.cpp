@@ -17,6 +17,8 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QWidget>
 
+#include <mutex>
+
 namespace Gui {
 namespace Tarn {
 
@@ -25,11 +27,17 @@ namespace {
 bool askSaveOnCloseFlag = true;
 const int closeDelayMs = 1;
 
-/** The models alive, in construction order. */
-QList<Model *> &liveModels()
+/** The models alive, in construction order; a model may be made on any thread. */
+struct LiveModels
 {
-    static QList<Model *> models;
-    return models;
+    std::mutex mutex;
+    QList<Model *> models; // guarded by mutex
+};
+
+LiveModels &liveModels()
+{
+    static LiveModels live;
+    return live;
 }
 
 /** The form two names of one file share: absolute, cleaned, canonical when it exists. */
@@ -105,17 +113,23 @@ Model::Model(QObject *parent, const QString &baseName)
     , d(new ModelImp(this, baseName))
 {
     setObjectName(QStringLiteral("Model"));
-    liveModels().append(this);
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.models.append(this);
 }
 
 Model::~Model()
 {
-    liveModels().removeOne(this);
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.models.removeOne(this);
 }
 
 QList<Model *> Model::getModels()
 {
-    return liveModels();
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    return live.models;
 }
 
 bool Model::askSaveOnClose()

@@ -8,6 +8,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtWidgets/QMdiArea>
 
 #include <algorithm>
@@ -17,6 +18,14 @@ namespace Tarn {
 namespace OpenDocuments {
 
 namespace {
+
+/** The live models of the calling thread: only those may be asked or shown from here. */
+QList<Model *> modelsOfThisThread()
+{
+    QList<Model *> models = Model::getModels();
+    models.removeIf([](const Model *model) { return model->thread() != QThread::currentThread(); });
+    return models;
+}
 
 bool liesInside(const QWidget *view, const QList<QMdiSubWindow *> &windows)
 {
@@ -73,7 +82,7 @@ bool activateModelOfFile(const QString &fileName)
 {
     // A model whose last view has just gone may linger until it closes: only a
     // model with a view shows the file.
-    for (const Model *model : Model::getModels()) {
+    for (const Model *model : modelsOfThisThread()) {
         if (model->isClosing() || model->getWidgetCount() == 0 || !model->hasFileName(fileName))
             continue;
         // A document window shows the document best; any other view will do.
@@ -87,7 +96,7 @@ bool activateModelOfFile(const QString &fileName)
 QList<Model *> modelsShownOnlyIn(const QList<QMdiSubWindow *> &windows)
 {
     QList<Model *> models;
-    for (Model *model : Model::getModels()) {
+    for (Model *model : modelsOfThisThread()) {
         const QList<QWidget *> views = model->getWidgets();
         if (!views.isEmpty()
             && std::all_of(views.cbegin(), views.cend(),
@@ -110,8 +119,8 @@ void addUnansweredModels(DataCollector &request, const QList<Model *> &models)
     // The models answer in host code, which may close other models meanwhile.
     const QList<QPointer<Model>> guarded(models.cbegin(), models.cend());
     for (const QPointer<Model> &model : guarded) {
-        if (!model || !model->isModified() || model->isClosing()
-            || hasAnswered(*request.getModifiedFileDataList(), model))
+        if (!model || model->thread() != QThread::currentThread() || !model->isModified()
+            || model->isClosing() || hasAnswered(*request.getModifiedFileDataList(), model))
             continue;
         DataCollector question(DataCollector::ModifiedFileDataType, request.isExiting());
         for (QWidget *view : model->getWidgets())

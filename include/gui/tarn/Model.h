@@ -53,7 +53,8 @@ public:
     /**
      * Every model alive, in the order they were made. The closing, exit and Save All
      * commands ask each modified one about its changes, whether or not the host
-     * connected it to ApplicationBase::dataRequested(). GUI thread only.
+     * connected it to ApplicationBase::dataRequested(). A copy of the list, safe
+     * to take on any thread; the models themselves belong to their own threads.
      */
     static QList<Model *> getModels();
 
