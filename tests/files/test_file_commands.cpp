@@ -117,7 +117,8 @@ public Q_SLOTS:
     bool openDocument(QString fileName)
     {
         calls.append(QStringLiteral("openDocument ") + fileName);
-        auto *model = new Model(nullptr, QStringLiteral("Text"));
+        // The host owns its documents: the models go with it, closed or not.
+        auto *model = new Model(this, QStringLiteral("Text"));
         model->addWidget(new MdiSubWindow(&area, model));
         return model->openFile(fileName);
     }
