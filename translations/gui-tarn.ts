@@ -1935,16 +1935,16 @@ of the file named &apos;%1&apos;</source>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Close	Ctrl+F4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Close Window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close the active window</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1944,16 +1944,16 @@ der Datei „%1“ übernommen werden</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Close	Ctrl+F4</source>
-        <translation>S&amp;chließen	Ctrl+F4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <source>Close Window</source>
         <translation>Fenster schließen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Ctrl+F4</source>
+        <translation>Ctrl+F4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close the active window</source>
         <translation>Das aktive Fenster schließen</translation>
     </message>

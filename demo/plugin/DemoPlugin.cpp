@@ -7,6 +7,7 @@
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidget.h>
+#include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/NewFileData.h>
@@ -67,6 +68,9 @@ bool DemoPlugin::newTextFile()
 
 bool DemoPlugin::openTextFile(QString fileName)
 {
+    // A file that is open already is shown, not opened a second time.
+    if (Gui::Tarn::FileOpenHandler::activateOpenFile(fileName))
+        return true;
     QMdiArea *area = currentDocumentArea();
     return area && openTextWindow(area, fileName);
 }

@@ -41,7 +41,10 @@ public Q_SLOTS:
     void onDataRequested(Gui::Tarn::DataCollector &request);
     /** A new text document in the current main window. */
     bool newTextFile();
-    /** The text file @p fileName in the current main window; false when unreadable. */
+    /**
+     * The text file @p fileName in the current main window; false when unreadable.
+     * A file that is open already is brought to the front instead.
+     */
     bool openTextFile(QString fileName);
 
 private:

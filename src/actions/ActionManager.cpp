@@ -258,9 +258,21 @@ void ActionManager::addHandler(ActionHandler *handler)
 
 QAction *ActionManager::getAction(const QString &name) const
 {
+    // A command is one name whatever kind of entry holds its action, looked up in
+    // the order in which placement finds it.
     for (const ActionManager *manager = this; manager; manager = manager->d->nextManager) {
         if (auto *action = qobject_cast<QAction *>(manager->d->actions.find(name)))
             return action;
+        if (auto *mediator = qobject_cast<ActionMediator *>(manager->d->mediators.find(name))) {
+            if (QAction *action = mediator->getAction())
+                return action;
+        }
+        if (auto *handler = qobject_cast<ActionHandler *>(manager->d->handlers.find(name))) {
+            for (QAction *action : handler->getActions()) {
+                if (action->objectName() == name)
+                    return action;
+            }
+        }
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@
 
 #include "StandardHandlerLookUp_p.h"
 #include "files/FileCommands_p.h"
+#include "files/OpenDocuments_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -56,7 +57,16 @@ bool settleModifiedDocuments(Handler *handler, const QList<QMdiSubWindow *> &doc
         if (QWidget *view = document->widget())
             request.addWidget(view);
     }
+    // Views further inside the documents are closing too.
+    const QList<Model *> closing = OpenDocuments::modelsShownOnlyIn(documents);
+    for (const Model *model : closing) {
+        for (QWidget *view : model->getWidgets())
+            request.addWidget(view);
+    }
     handler->getData(request);
+    // The documents' own question is off while they close: a model that no host
+    // connected to the data request is asked here, or its changes would go unasked.
+    OpenDocuments::addUnansweredModels(request, closing);
     return settleModifiedFiles(handler, request.getModifiedFileDataList());
 }
 
@@ -274,6 +284,7 @@ bool ExitHandler::doAction()
     // in tool windows, or not shown at all. Those already closing were settled.
     DataCollector remaining(DataCollector::ModifiedFileDataType, true);
     getData(remaining);
+    OpenDocuments::addUnansweredModels(remaining, Model::getModels());
     QList<ModifiedFileData> unsettled;
     if (const QList<ModifiedFileData> *modified = remaining.getModifiedFileDataList()) {
         for (const ModifiedFileData &file : *modified) {

@@ -323,10 +323,12 @@ const StandardActionData standardActionTable[] = {
         QT_TRANSLATE_NOOP("QAction", "Open another window for the active file"),
         nullptr,
         nullptr },
+    // The key is a real shortcut, which the menu shows after the text: written
+    // into the text it would only be shown, and pressing it would close nothing.
     { "WindowCloseAction", Plain, "window-close", "QAction",
-        QT_TRANSLATE_NOOP("QAction", "&Close\tCtrl+F4"),
+        QT_TRANSLATE_NOOP("QAction", "&Close"),
         QT_TRANSLATE_NOOP("QAction", "Close Window"),
-        nullptr,
+        QT_TRANSLATE_NOOP("QAction", "Ctrl+F4"),
         QT_TRANSLATE_NOOP("QAction", "Close the active window"),
         nullptr,
         nullptr },

@@ -1,13 +1,12 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/ModalDriver.h>
-#include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/SelectWindowDialog.h>
+#include <gui/tarn/port/Port_Env.h>
 
 #include "StandardActionHeaders.inc"
 #include "StandardActionTable.h"
@@ -255,12 +254,7 @@ QColor ViewHighlightAction::getColor(ActionManager *manager)
 {
     if (!manager)
         return QColor();
-    QAction *action = manager->getAction(Name());
-    if (!action) {
-        if (ActionMediator *mediator = manager->getMediator(Name()))
-            action = mediator->getAction();
-    }
-    const auto *highlight = qobject_cast<ViewHighlightAction *>(action);
+    const auto *highlight = qobject_cast<ViewHighlightAction *>(manager->getAction(Name()));
     return highlight ? highlight->getColor() : QColor();
 }
 

@@ -1,9 +1,12 @@
 #include "FileCommands_p.h"
+#include "OpenDocuments_p.h"
 
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileOpenAction.h>
 #include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/IFileEditor.h>
 #include <gui/tarn/MessageBox.h>
 #include <gui/tarn/MetaObject.h>
 #include <gui/tarn/ModalDriver.h>
@@ -34,6 +37,19 @@ FileOpenHandler::~FileOpenHandler() = default;
 QString FileOpenHandler::Name()
 {
     return FileOpenAction::Name();
+}
+
+bool FileOpenHandler::activateOpenFile(const QString &fileName)
+{
+    const QString name = OpenDocuments::absoluteFileName(fileName);
+    if (name.isEmpty())
+        return false;
+    if (GuiI::IFileEditor *editor =
+            FileSupervisor::getInstance()->GetFileEditor(name.toUtf8().constData())) {
+        editor->Activate();
+        return true;
+    }
+    return OpenDocuments::activateModelOfFile(name);
 }
 
 void FileOpenHandler::setAddAllFilesFilter(bool addAllFilesFilter)
@@ -103,6 +119,9 @@ bool FileOpenHandler::callOpenSlot(const OpenFileChoice &choice)
 {
     if (choice.isEmpty())
         return false;
+    // A second copy of an open file would take edits that the first never sees.
+    if (activateOpenFile(choice.fileName))
+        return true;
     bool opened = false;
     if (MetaObject::call(choice.receiver, choice.slot, Q_RETURN_ARG(bool, opened),
             Q_ARG(QString, choice.fileName))
@@ -113,19 +132,25 @@ bool FileOpenHandler::callOpenSlot(const OpenFileChoice &choice)
 
 bool FileOpenHandler::openFile(const OpenFileChoice &choice)
 {
-    const bool opened = callOpenSlot(choice);
-    addOrRemoveFileFromRecentFileList(choice.fileName, opened);
+    OpenFileChoice absolute = choice;
+    absolute.fileName = OpenDocuments::absoluteFileName(choice.fileName);
+    const bool opened = callOpenSlot(absolute);
+    addOrRemoveFileFromRecentFileList(absolute.fileName, opened);
     return opened;
 }
 
 bool FileOpenHandler::openFile(
-    const QString &fileName, bool accessRecentFileList, bool showErrorMsg)
+    const QString &givenName, bool accessRecentFileList, bool showErrorMsg)
 {
+    // Names from a command line are relative to where the program started; the
+    // documents, their questions and the recent list need the whole path.
+    const QString fileName = OpenDocuments::absoluteFileName(givenName);
+    bool opened = activateOpenFile(fileName);
     DataCollector request(DataCollector::OpenFileDataType);
-    getData(request);
+    if (!opened)
+        getData(request);
     const QList<OpenFileData> *list = request.getOpenFileDataList();
-    bool opened = false;
-    if (!list->isEmpty()) {
+    if (!opened && !list->isEmpty()) {
         const int index = OpenFileData::getIndexUsingFileName(fileName, list);
         const OpenFileChoice choice = index < 0 ? doUnsupportedProcessing(fileName, list)
                                                 : OpenFileChoice(list->at(index), fileName);

@@ -1,8 +1,10 @@
 #include "FileCommands_p.h"
+#include "OpenDocuments_p.h"
 
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAllAction.h>
 #include <gui/tarn/FileSaveAllHandler.h>
+#include <gui/tarn/Model.h>
 
 #include <QtGui/QAction>
 
@@ -29,10 +31,24 @@ void FileSaveAllHandler::getData(DataCollector &dataCollector)
     FileCommands::requestData(dataCollector);
 }
 
+namespace {
+
+/**
+ * Every modified file: the host's answers, then every modified model that no
+ * answer covers, whatever shows it and whether or not it hears the broadcast.
+ */
+void collectModifiedFiles(DataCollector &request)
+{
+    FileSaveAllHandler::getData(request);
+    OpenDocuments::addUnansweredModels(request, Model::getModels());
+}
+
+} // namespace
+
 bool FileSaveAllHandler::hasModifiedModel()
 {
     DataCollector request(DataCollector::ModifiedFileDataType);
-    getData(request);
+    collectModifiedFiles(request);
     return !request.getModifiedFileDataList()->isEmpty();
 }
 
@@ -45,7 +61,7 @@ void FileSaveAllHandler::updateAction(QAction *action)
 bool FileSaveAllHandler::doAction()
 {
     DataCollector request(DataCollector::ModifiedFileDataType);
-    getData(request);
+    collectModifiedFiles(request);
     const QList<ModifiedFileData> *list = request.getModifiedFileDataList();
 
     ModifiedFileChoice choice;

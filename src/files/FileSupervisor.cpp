@@ -13,6 +13,7 @@
 #include <gui/tarn/port/RefCountPtr.h>
 
 #include "files/ApplicationThreadGate_p.h"
+#include "files/OpenDocuments_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -321,6 +322,13 @@ GuiI::OpenFileResult FileSupervisor::OpenFile(
         editor->Activate();
         return GuiI::Opened;
     }
+    // A document opened by another route (the File Open broadcast) is open too:
+    // a second copy of it would take edits that the first never sees. Models and
+    // their views belong to the application's thread.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread()
+        && OpenDocuments::activateModelOfFile(decodeName(fileName)))
+        return GuiI::Opened;
 
     std::vector<GuiI::IFileEditorManager *> candidates;
     std::vector<GuiI::IFileEditorManager *> possible;

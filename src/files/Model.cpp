@@ -9,11 +9,15 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include "OpenDocuments_p.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QWidget>
+
+#include <mutex>
 
 namespace Gui {
 namespace Tarn {
@@ -22,6 +26,19 @@ namespace {
 
 bool askSaveOnCloseFlag = true;
 const int closeDelayMs = 1;
+
+/** The models alive, in construction order; a model may be made on any thread. */
+struct LiveModels
+{
+    std::mutex mutex;
+    QList<Model *> models; // guarded by mutex
+};
+
+LiveModels &liveModels()
+{
+    static LiveModels live;
+    return live;
+}
 
 /** The form two names of one file share: absolute, cleaned, canonical when it exists. */
 QString comparableFileName(const QString &fileName)
@@ -96,9 +113,24 @@ Model::Model(QObject *parent, const QString &baseName)
     , d(new ModelImp(this, baseName))
 {
     setObjectName(QStringLiteral("Model"));
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.models.append(this);
 }
 
-Model::~Model() = default;
+Model::~Model()
+{
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    live.models.removeOne(this);
+}
+
+QList<Model *> Model::getModels()
+{
+    LiveModels &live = liveModels();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    return live.models;
+}
 
 bool Model::askSaveOnClose()
 {
@@ -171,6 +203,9 @@ bool Model::hasFileName(const QString &fileName) const
 
 void Model::setFileName(QString fileName)
 {
+    // One form for every name of a file: the save question, the recent files and
+    // the already-open check all show and compare this one.
+    fileName = OpenDocuments::absoluteFileName(fileName);
     if (fileName.isEmpty() || fileName == d->fileName)
         return;
     d->fileName = fileName;

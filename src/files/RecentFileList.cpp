@@ -1,7 +1,6 @@
 #include <gui/tarn/RecentFileList.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
+#include "OpenDocuments_p.h"
 
 namespace Gui {
 namespace Tarn {
@@ -174,7 +173,7 @@ QStringList RecentFileList::getStringList() const
 
 QString RecentFileList::normalizedFileName(const QString &fileName)
 {
-    return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath());
+    return OpenDocuments::absoluteFileName(fileName);
 }
 
 } // namespace Tarn

@@ -1,6 +1,7 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/CentralWidget.h>
 #include <gui/tarn/DockWidgetManager.h>
@@ -18,6 +19,9 @@
 #include "MainWindowLookUp.h"
 #include "actions/StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMdiSubWindow>
 
 namespace Gui {
 namespace Tarn {
@@ -67,6 +71,24 @@ const QString boundCommands[] = {
     MainWindowImportLayoutAction::Name(),
     MainWindowDefaultLayoutAction::Name(),
 };
+
+/**
+ * Takes @p keys from the document window's own actions: the Close entry of its
+ * system menu holds Ctrl+F4 too, and a key with two owners does nothing.
+ */
+void releaseKeys(QMdiSubWindow *document, const QList<QKeySequence> &keys)
+{
+    if (!document)
+        return;
+    for (QAction *own : document->actions()) {
+        QList<QKeySequence> shortcuts = own->shortcuts();
+        qsizetype released = 0;
+        for (const QKeySequence &key : keys)
+            released += shortcuts.removeAll(key);
+        if (released > 0)
+            own->setShortcuts(shortcuts);
+    }
+}
 
 void addWorkspaceHandlers(MainWindow *window)
 {
@@ -176,6 +198,15 @@ void MainWindow::createActions()
     addMediator<ViewUnhighlightAllAction>(this);
     addMediator<WindowNewAction>(this);
     addMediator<WindowCloseAction>(this);
+    // The Close command's key works wherever the focus is in this window, whether
+    // or not the host shows the command, and the command is its only owner.
+    if (QAction *close = getActionManager()->getAction(WindowCloseAction::Name())) {
+        addAction(close);
+        if (CentralMdiArea *area = getCentralMdiArea()) {
+            connect(area, &QMdiArea::subWindowActivated, close,
+                [close](QMdiSubWindow *document) { releaseKeys(document, close->shortcuts()); });
+        }
+    }
     addMediator<WindowCloseOthersAction>(this);
     addMediator<WindowCloseAllAction>(this);
     addMediator<WindowNextAction>(this);

@@ -45,6 +45,7 @@ QList<MainWindowBase *> &liveMainWindows()
 
 bool anyMainWindowConstructed = false;
 bool confirmOnCloseFlag = false;
+QPointer<MainWindowBase> windowDecidingItsClose;
 
 /** Replaces the root's element named @p tag by one holding @p text; it goes last. */
 void setRootTextElement(QDomDocument &document, const QString &tag, const QString &text)
@@ -198,6 +199,11 @@ MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
 MainWindowBase::~MainWindowBase()
 {
     liveMainWindows().removeAll(this);
+}
+
+MainWindowBase *mainWindowDecidingItsClose()
+{
+    return windowDecidingItsClose;
 }
 
 MainWindowBase *MainWindowBase::getInstance(const QWidget *widget)
@@ -540,8 +546,13 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
     // windows close through the quit command.
     const QString handlerName = isFirst() ? FileExitAction::Name() : FileQuitAction::Name();
     bool mayClose = true;
-    if (ActionHandler *handler = d->actionManager.getHandler(handlerName))
+    if (ActionHandler *handler = d->actionManager.getHandler(handlerName)) {
+        // The quit command settles the current window's documents: those of this
+        // window, not of the one the person happens to have active.
+        const QPointer<MainWindowBase> previous = std::exchange(windowDecidingItsClose, this);
         mayClose = handler->doAction();
+        windowDecidingItsClose = previous;
+    }
     if (!mayClose) {
         event->ignore();
         return;

@@ -5,6 +5,7 @@
 
 #include "TestMain.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
@@ -49,6 +50,14 @@ public:
     bool enable = true;
     std::function<void()> onUpdate;
 };
+
+/** A row of getActionFindsTheCommandWhateverHoldsIt: the entries of each manager. */
+void lookUpRow(
+    const char *name, const char *windowEntries, const char *applicationEntries, const char *found)
+{
+    QTest::newRow(name) << QString::fromLatin1(windowEntries)
+                        << QString::fromLatin1(applicationEntries) << QString::fromLatin1(found);
+}
 
 /** A host view with a slot that a command can follow. */
 class TargetView : public QObject
@@ -117,13 +126,69 @@ private Q_SLOTS:
 
         QCOMPARE(window.getMediator(QStringLiteral("file-new")), mediator);
         QCOMPARE(window.getHandler(QStringLiteral("file-new")), &handler);
-        QCOMPARE(
-            window.getAction(QStringLiteral("file-new")), nullptr); // a mediator, not an action
+        QCOMPARE(window.getAction(QStringLiteral("file-new")), mediator->getAction());
         QCOMPARE(window.getMediator(QStringLiteral("nothing")), nullptr);
 
         window.setMediatorHandler(QStringLiteral("file-new"), QStringLiteral("file-new"));
         QCOMPARE(mediator->getHandler(), &handler);
         delete mediator;
+    }
+
+    void getActionFindsTheCommandWhateverHoldsIt_data()
+    {
+        QTest::addColumn<QString>("windowEntries");
+        QTest::addColumn<QString>("applicationEntries");
+        QTest::addColumn<QString>("found"); // "<manager> <kind>", or empty for none
+        lookUpRow("plain action", "action", "", "window action");
+        lookUpRow("mediator", "mediator", "", "window mediator");
+        lookUpRow("handler-bound action", "handler", "", "window handler");
+        lookUpRow(
+            "application's mediator, asked of the window", "", "mediator", "application mediator");
+        lookUpRow("application's handler-bound action, asked of the window", "", "handler",
+            "application handler");
+        lookUpRow(
+            "action wins over a mediator of its manager", "action mediator", "", "window action");
+        lookUpRow("mediator wins over a handler of its manager", "mediator handler", "",
+            "window mediator");
+        lookUpRow("window's mediator wins over the application's action", "mediator", "action",
+            "window mediator");
+        lookUpRow("handler serving another name", "handler-of-other", "", "");
+        lookUpRow("nobody", "", "", "");
+    }
+
+    void getActionFindsTheCommandWhateverHoldsIt()
+    {
+        QFETCH(QString, windowEntries);
+        QFETCH(QString, applicationEntries);
+        QFETCH(QString, found);
+        const QString name = QStringLiteral("window-close-all");
+        ActionManager application;
+        ActionManager window;
+        window.setNextActionManager(&application);
+        QObject owner;
+        QHash<QString, QAction *> actionOf;
+        const auto fill = [&](ActionManager &manager, const QString &managerName,
+                              const QString &entries) {
+            for (const QString &kind : entries.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                QAction *action = namedAction(
+                    kind == QLatin1String("handler-of-other") ? QStringLiteral("other") : name,
+                    &owner);
+                actionOf.insert(managerName + QLatin1Char(' ') + kind, action);
+                if (kind == QLatin1String("action")) {
+                    manager.addAction(action);
+                } else if (kind == QLatin1String("mediator")) {
+                    manager.addMediator(new ActionMediator(&owner, action));
+                } else {
+                    // Bound to its handler only, as a host may do without a mediator.
+                    auto *handler = new CountingHandler(name, &owner);
+                    handler->addAction(action);
+                    manager.addHandler(handler);
+                }
+            }
+        };
+        fill(window, QStringLiteral("window"), windowEntries);
+        fill(application, QStringLiteral("application"), applicationEntries);
+        QCOMPARE(window.getAction(name), actionOf.value(found));
     }
 
     void chainThatWouldLoopIsRefused()

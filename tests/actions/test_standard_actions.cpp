@@ -84,7 +84,7 @@ private Q_SLOTS:
             << QStringLiteral("&Delete") << QKeySequence(QStringLiteral("Del"));
         QTest::newRow("window-close")
             << static_cast<QAction *>(new WindowCloseAction(this)) << WindowCloseAction::Name()
-            << QStringLiteral("&Close\tCtrl+F4") << QKeySequence();
+            << QStringLiteral("&Close") << QKeySequence(QStringLiteral("Ctrl+F4"));
         QTest::newRow("window-previous")
             << static_cast<QAction *>(new WindowPreviousAction(this))
             << WindowPreviousAction::Name() << QStringLiteral("&Previous")
@@ -220,7 +220,7 @@ private Q_SLOTS:
         catalogueRow<WindowNewAction>("window-new", "New &Window", "New Window", "",
             "Open another window for the active file");
         catalogueRow<WindowCloseAction>(
-            "window-close", "&Close\tCtrl+F4", "Close Window", "", "Close the active window");
+            "window-close", "&Close", "Close Window", "Ctrl+F4", "Close the active window");
         catalogueRow<WindowCloseAllAction>(
             "window-close-all", "Close &All", "Close All Windows", "", "Close all windows");
         catalogueRow<WindowCloseOthersAction>("window-close-others", "Close &Others",
@@ -343,11 +343,22 @@ private Q_SLOTS:
             QCOMPARE(colourOfIcon(action->icon()), colourOfImage(iconName));
     }
 
-    void windowCloseShowsItsKeyOnlyInItsText()
+    void everyKeyShownIsARealShortcut_data()
     {
-        WindowCloseAction action;
-        QVERIFY(action.shortcut().isEmpty());
-        QVERIFY(action.text().endsWith(QLatin1String("\tCtrl+F4")));
+        wholeCatalogue_data();
+    }
+
+    void everyKeyShownIsARealShortcut()
+    {
+        QFETCH(ActionFactory, make);
+        std::unique_ptr<QAction> action(make());
+        // A menu shows what follows a tab in the text as the entry's key.
+        const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            const QKeySequence shown(action->text().mid(tab + 1), QKeySequence::PortableText);
+            QVERIFY2(!shown.isEmpty() && action->shortcuts().contains(shown),
+                qPrintable(action->text() + QStringLiteral(" shows a key that is no shortcut")));
+        }
     }
 
     void standardMenus_data()

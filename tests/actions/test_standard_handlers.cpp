@@ -6,6 +6,7 @@
 #include <gui/tarn/ExitAppData.h>
 #include <gui/tarn/ExitHandler.h>
 #include <gui/tarn/FileQuitHandler.h>
+#include <gui/tarn/FileSaveAllHandler.h>
 #include <gui/tarn/HelpWhatsThisHandler.h>
 #include <gui/tarn/IAdvancedSearch.h>
 #include <gui/tarn/ISearchContextSource.h>
@@ -26,8 +27,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
 #include <functional>
@@ -62,6 +65,25 @@ public:
         return saves;
     }
     int saves() const { return savesOf().value(getFileName()); }
+};
+
+/**
+ * A document that no host wiring reaches: it does not listen to the application's
+ * data request, and only counts its saves.
+ */
+class UnconnectedModel : public Model
+{
+public:
+    explicit UnconnectedModel(const QString &fileName)
+        : Model(nullptr, QStringLiteral("Loose"))
+    {
+        setFileName(fileName);
+    }
+    bool saveFile(QString fileName) override
+    {
+        SavingModel::savesOf()[fileName] += 1;
+        return Model::saveFile(fileName);
+    }
 };
 
 /** An editor that refuses to close, as one holding unsaved input does. */
@@ -215,6 +237,8 @@ private Q_SLOTS:
             QVERIFY2(mediator, qPrintable(name));
             QVERIFY2(mediator->getHandler(), qPrintable(name + QStringLiteral(" has no handler")));
             QCOMPARE(mediator->getHandler()->objectName(), name);
+            QVERIFY2(actions->getAction(name) == mediator->getAction(),
+                qPrintable(name + QStringLiteral(": the command's action by its name")));
         }
     }
 
@@ -330,6 +354,45 @@ private Q_SLOTS:
         }
     }
 
+    void closeKeyClosesTheActiveDocument_data()
+    {
+        QTest::addColumn<bool>("inMenu");
+        QTest::addColumn<bool>("focusInDocument");
+        QTest::newRow("command not shown") << false << true;
+        QTest::newRow("command in the Window menu") << true << true;
+        QTest::newRow("focus outside the documents") << true << false;
+    }
+
+    void closeKeyClosesTheActiveDocument()
+    {
+        QFETCH(bool, inMenu);
+        QFETCH(bool, focusInDocument);
+        ShownMainWindow window;
+        auto *field = new QLineEdit;
+        window.statusBar()->addWidget(field);
+        window.addDocument();
+        MdiSubWindow *active = window.addDocument();
+        active->setWidget(new QLineEdit);
+        QVERIFY(makeActive(&window));
+        window.area()->setActiveSubWindow(active);
+        if (inMenu) {
+            QMenu *menu = window.menuBar()->addMenu(QStringLiteral("&Window"));
+            QVERIFY(window.getActionManager()->addToMenu(menu, QStringLiteral("window-close")));
+        }
+        QWidget *focus = focusInDocument ? active->widget() : field;
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        QPointer<MdiSubWindow> closed = active;
+        QSignalSpy closeCommand(
+            window.getActionManager()->getAction(QStringLiteral("window-close")),
+            &QAction::triggered);
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+        finishDeferredWork();
+        QCOMPARE(closeCommand.size(), 1);
+        QVERIFY2(!closed, "Ctrl+F4 closes the active document");
+        QCOMPARE(window.documents().size(), 1);
+    }
+
     void closeAllReportsADocumentThatRefused()
     {
         ShownMainWindow window;
@@ -388,6 +451,135 @@ private Q_SLOTS:
         QVERIFY(model->isModified());
         QCOMPARE(model->saves(), 0);
         delete model;
+    }
+
+    void closingNeverDropsAModelThatNoHostConnected_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<bool>("documentKept");
+        const QStringList commands = { QStringLiteral("window-close-all"),
+            QStringLiteral("window-close-others"), QStringLiteral("file-exit"),
+            QStringLiteral("close the main window"), QStringLiteral("close a second window") };
+        for (const QString &command : commands) {
+            QTest::addRow("%s, cancel", qPrintable(command))
+                << command << QMessageBox::Cancel << 0 << true;
+            QTest::addRow("%s, save", qPrintable(command))
+                << command << QMessageBox::Yes << 1 << false;
+            QTest::addRow("%s, discard", qPrintable(command))
+                << command << QMessageBox::No << 0 << false;
+        }
+    }
+
+    void closingNeverDropsAModelThatNoHostConnected()
+    {
+        QFETCH(QString, command);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, saves);
+        QFETCH(bool, documentKept);
+
+        const bool inSecondWindow = command == QLatin1String("close a second window");
+        ShownMainWindow first;
+        QPointer<ShownMainWindow> second;
+        ShownMainWindow *holder = &first;
+        if (inSecondWindow) {
+            second = new ShownMainWindow;
+            second->setAttribute(Qt::WA_DeleteOnClose);
+            holder = second;
+        }
+        const QString file = m_files.filePath(QStringLiteral("loose.txt"));
+        SavingModel::savesOf().clear();
+        QPointer<UnconnectedModel> model = new UnconnectedModel(file);
+        QPointer<MdiSubWindow> document = holder->addDocument(model);
+        // Close Others keeps the active document: another one.
+        MdiSubWindow *kept = holder->addDocument();
+        holder->area()->setActiveSubWindow(kept);
+        model->setModified(true);
+        // The person works in the first window while the second one is closed.
+        if (inSecondWindow)
+            QVERIFY(makeActive(&first));
+
+        ScriptedModalDriver modal;
+        modal.answerNextMessageBox(answer);
+        const bool exits = !documentKept
+            && (command == QLatin1String("file-exit")
+                || command == QLatin1String("close the main window"));
+        std::function<void()> run;
+        if (command == QLatin1String("file-exit")) {
+            run = [] {
+                Application::getInstance()
+                    ->getActionManager()
+                    ->getHandler(QStringLiteral("file-exit"))
+                    ->doAction();
+            };
+        } else if (command == QLatin1String("close the main window")) {
+            run = [&first] { first.close(); };
+        } else if (inSecondWindow) {
+            run = [second] { second->close(); };
+        } else {
+            run = [holder, command] { holder->handler(command)->doAction(); };
+        }
+        if (exits)
+            QVERIFY(quitsEventLoop(run));
+        else
+            run();
+        finishDeferredWork();
+
+        QCOMPARE(modal.interactions().size(), 1);
+        QVERIFY2(modal.interactions().first().text.contains(QStringLiteral("loose.txt")),
+            qPrintable(modal.interactions().first().text));
+        QCOMPARE(modal.unansweredCount(), 0);
+        QCOMPARE(SavingModel::savesOf().value(file), saves);
+        QCOMPARE(bool(document), documentKept);
+        if (!documentKept)
+            QTRY_VERIFY2(!model, "a model closes with its last view");
+        if (documentKept) {
+            QVERIFY(model);
+            QVERIFY(model->isModified());
+            QVERIFY(!Application::getInstance()->isExiting());
+            model->setModified(false);
+        }
+        delete second;
+    }
+
+    void saveAllSavesAModelWhoseViewsDoNotAnswer()
+    {
+        ShownMainWindow window;
+        const QString file = m_files.filePath(QStringLiteral("viewed.txt"));
+        SavingModel::savesOf().clear();
+        // Connected to the data request as the demo's documents are, yet its view
+        // does not answer: the model with views used to be left out.
+        auto *connected = new SavingModel(file);
+        window.addDocument(connected);
+        auto *saveAll = qobject_cast<FileSaveAllHandler *>(
+            Application::getInstance()->getActionManager()->getHandler(FileSaveAllHandler::Name()));
+        QVERIFY(saveAll);
+        QVERIFY(!FileSaveAllHandler::hasModifiedModel());
+
+        connected->setModified(true);
+        QVERIFY2(FileSaveAllHandler::hasModifiedModel(), "Save All must be enabled");
+        QAction action;
+        saveAll->updateAction(&action);
+        QVERIFY(action.isEnabled());
+        ScriptedModalDriver modal;
+        QVERIFY(saveAll->doAction());
+        QCOMPARE(SavingModel::savesOf().value(file), 1);
+        QVERIFY(!connected->isModified());
+        QVERIFY2(modal.interactions().isEmpty(), "one modified file is saved without a question");
+
+        // A model that no host connected is seen and saved too, in the list with the other.
+        const QString looseFile = m_files.filePath(QStringLiteral("loose-viewed.txt"));
+        auto *loose = new UnconnectedModel(looseFile);
+        window.addDocument(loose);
+        loose->setModified(true);
+        connected->setModified(true);
+        modal.answerNextDialog(QDialog::Accepted);
+        QVERIFY(saveAll->doAction());
+        QCOMPARE(SavingModel::savesOf().value(looseFile), 1);
+        QCOMPARE(SavingModel::savesOf().value(file), 2);
+        QCOMPARE(modal.interactions().size(), 1);
+        QVERIFY(!FileSaveAllHandler::hasModifiedModel());
     }
 
     void quitClosesTheCurrentWindowsDocuments()

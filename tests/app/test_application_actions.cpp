@@ -66,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(mediator->parent(), Application::getInstance());
         QVERIFY(mediator->getAction());
         QCOMPARE(mediator->getAction()->objectName(), name);
-        QVERIFY(!actions()->getAction(name));
+        // The command's action by its name, although a mediator holds it.
+        QCOMPARE(actions()->getAction(name), mediator->getAction());
     }
 };
 

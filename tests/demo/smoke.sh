@@ -8,8 +8,9 @@
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
 #     search for an absent word turns the find field red;
-#  5. a text file named on the command line opens, typing and Ctrl+S save it in
-#     place, and the next start lists it first among the recent files;
+#  5. a text file named on the command line opens (once, though named twice and
+#     relative), typing and Ctrl+S save it in place, and the next start lists it
+#     first among the recent files, under its whole name;
 #  6. in the first start, Ctrl+Shift+E exports the table tool window's awkward
 #     cells through the file dialog, and the CSV file reads back as written;
 #  7. with -open-in-background, a worker thread opens a text file through the file
@@ -207,7 +208,10 @@ wait "$pid" 2>/dev/null || true
 
 recent_line() { grep '^recent=' "$work/$1.log" | head -n 1; }
 printf 'first line\n' > "$work/notes.txt"
-start_demo files "documents=3 tabs=3 tabBarVisible=1" "$work/notes.txt"
+# The file named twice, once relative to the working folder: it opens once, under
+# its whole name.
+cd "$work"
+start_demo files "documents=3 tabs=3 tabBarVisible=1" notes.txt "$work/notes.txt"
 if [ "$(recent_line files)" != "recent=$work/notes.txt" ]; then
     echo "FAIL: the opened file is not first among the recent files"; cat "$work/files.log"; exit 1
 fi

@@ -20,11 +20,12 @@ unset QRV_GUI_INSTALL_ROOTS
 
 "$demo" -nosplash > "$work/demo.log" 2>&1 &
 pid=$!
+# The slide-out layout is written last.
 for _ in $(seq 1 300); do
-    [ -s "$work/layouts/layout-full-window.wsl" ] && break
+    [ -s "$work/layouts/layout-slide-out.wsl" ] && break
     sleep 0.1
 done
-if [ ! -s "$work/layouts/layout-full-window.wsl" ]; then
+if [ ! -s "$work/layouts/layout-slide-out.wsl" ]; then
     echo "FAIL: the demo wrote no layouts"; cat "$work/demo.log"; exit 1
 fi
 

@@ -7,6 +7,9 @@
 #include <gui/tarn/FileSaveAllHandler.h>
 #include <gui/tarn/FileSaveAsHandler.h>
 #include <gui/tarn/FileSaveHandler.h>
+#include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
 #include <gui/tarn/NewDialog.h>
 #include <gui/tarn/NewFileData.h>
 #include <gui/tarn/OpenFileData.h>
@@ -23,6 +26,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QMdiArea>
 
 #include <unistd.h>
 
@@ -90,6 +94,33 @@ public Q_SLOTS:
     {
         calls.append(QStringLiteral("saveAs ") + fileName);
         return true;
+    }
+};
+
+/** A host whose text opener shows each file as a Model in a document window. */
+class DocumentHost : public Host
+{
+    Q_OBJECT
+
+public:
+    QMdiArea area;
+
+    DocumentHost()
+    {
+        openKinds = { OpenFileData(this, "1openDocument(QString)", QStringLiteral("Text files"),
+            QStringLiteral("*.txt")) };
+        area.resize(600, 400);
+        area.show();
+    }
+
+public Q_SLOTS:
+    bool openDocument(QString fileName)
+    {
+        calls.append(QStringLiteral("openDocument ") + fileName);
+        // The host owns its documents: the models go with it, closed or not.
+        auto *model = new Model(this, QStringLiteral("Text"));
+        model->addWidget(new MdiSubWindow(&area, model));
+        return model->openFile(fileName);
     }
 };
 
@@ -318,6 +349,91 @@ private Q_SLOTS:
         host.listen();
         QVERIFY(!FileOpenHandler().openMruFile(file));
         QVERIFY(!recentFiles()->contains(file));
+    }
+
+    void openingAnOpenFileActivatesItsDocument_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("File Open") << "dialog";
+        QTest::newRow("programmatic open") << "programmatic";
+        QTest::newRow("Recent Files") << "recent";
+        QTest::newRow("command line, relative name") << "relative";
+        QTest::newRow("file supervisor") << "supervisor";
+    }
+
+    void openingAnOpenFileActivatesItsDocument()
+    {
+        QFETCH(QString, route);
+        DocumentHost host;
+        host.listen();
+        const QString file = path(QStringLiteral("open-once.txt"));
+        QVERIFY(FileOpenHandler().openFile(file));
+        QCOMPARE(host.area.subWindowList().size(), 1);
+        QMdiSubWindow *first = host.area.subWindowList().first();
+        QVERIFY(host.openDocument(path(QStringLiteral("other.txt"))));
+        QVERIFY(host.area.currentSubWindow() != first);
+        host.calls.clear();
+
+        ScriptedModalDriver modal;
+        const QString previousFolder = QDir::currentPath();
+        bool opened = false;
+        if (route == QLatin1String("dialog")) {
+            modal.answerNextFileDialog({ file });
+            opened = FileOpenHandler().doAction();
+        } else if (route == QLatin1String("programmatic")) {
+            opened = FileOpenHandler().openFile(file);
+        } else if (route == QLatin1String("recent")) {
+            opened = FileOpenHandler().openMruFile(file);
+        } else if (route == QLatin1String("relative")) {
+            QVERIFY(QDir::setCurrent(folder.path()));
+            opened = FileOpenHandler().openFile(QStringLiteral("./sub/../open-once.txt"));
+            QDir::setCurrent(previousFolder);
+        } else {
+            opened =
+                FileSupervisor::getInstance()->OpenFile(file.toUtf8().constData(), true, nullptr)
+                == GuiI::Opened;
+        }
+
+        QVERIFY(opened);
+        QVERIFY2(host.calls.isEmpty(), qPrintable(host.calls.join(QLatin1Char(','))));
+        QCOMPARE(host.area.subWindowList().size(), 2);
+        QCOMPARE(host.area.currentSubWindow(), first);
+        QCOMPARE(modal.interactions().size(), route == QLatin1String("dialog") ? 1 : 0);
+        if (route != QLatin1String("supervisor"))
+            QCOMPARE(recentFiles()->getStringList().value(0), file);
+        for (QMdiSubWindow *document : host.area.subWindowList())
+            delete document;
+    }
+
+    void openedNamesAreAbsoluteAndClean_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::newRow("relative") << "docs/one.txt";
+        QTest::newRow("dot segments") << "./docs/../docs/one.txt";
+        QTest::newRow("absolute with dot segments") << "ABSOLUTE/docs/./one.txt";
+    }
+
+    void openedNamesAreAbsoluteAndClean()
+    {
+        QFETCH(QString, given);
+        given.replace(QStringLiteral("ABSOLUTE"), folder.path());
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("docs")));
+        const QString expected = path(QStringLiteral("docs/one.txt"));
+        DocumentHost host;
+        host.listen();
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const bool opened = FileOpenHandler().openFile(given, true, false);
+        QDir::setCurrent(previousFolder);
+
+        QVERIFY(opened);
+        QCOMPARE(host.calls, QStringList({ "openDocument " + expected }));
+        QCOMPARE(recentFiles()->getStringList(), QStringList({ expected }));
+        auto *document = qobject_cast<MdiSubWindow *>(host.area.subWindowList().value(0));
+        QVERIFY(document && document->getModel());
+        QCOMPARE(document->getModel()->getFileName(), expected);
+        QCOMPARE(document->getModel()->getNonEmptyFileName(), expected);
+        delete document;
     }
 
     void isCandidateForSaveAs_data()

@@ -154,6 +154,53 @@ private Q_SLOTS:
         QCOMPARE(model.getFileName(), name);
     }
 
+    void fileNamesAreKeptAbsoluteAndClean_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("kept"); // FOLDER stands for the working folder
+        QTest::newRow("relative") << QStringLiteral("docs/one.txt")
+                                  << QStringLiteral("FOLDER/docs/one.txt");
+        QTest::newRow("dot segments")
+            << QStringLiteral("./docs/../one.txt") << QStringLiteral("FOLDER/one.txt");
+        QTest::newRow("doubled separators")
+            << QStringLiteral("FOLDER//docs///one.txt") << QStringLiteral("FOLDER/docs/one.txt");
+        QTest::newRow("address with a scheme") << QStringLiteral("https://example.org/one.txt")
+                                               << QStringLiteral("https://example.org/one.txt");
+    }
+
+    void fileNamesAreKeptAbsoluteAndClean()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, kept);
+        given.replace(QStringLiteral("FOLDER"), m_files.path());
+        kept.replace(QStringLiteral("FOLDER"), m_files.path());
+        const QString previousFolder = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_files.path()));
+        Model model(nullptr);
+        QSignalSpy fileNames(&model, &Model::fileNameChanged);
+        model.setFileName(given);
+        QDir::setCurrent(previousFolder);
+
+        QCOMPARE(model.getFileName(), kept);
+        QCOMPARE(model.getNonEmptyFileName(), kept);
+        model.setFileName(kept); // the same file: nothing changes
+        QCOMPARE(fileNames.size(), 1);
+        QCOMPARE(fileNames.first().first().toString(), kept);
+        QCOMPARE(Application::getInstance()->getRecentFileList()->getStringList().value(0), kept);
+    }
+
+    void everyLiveModelIsKnown()
+    {
+        const QList<Model *> before = Model::getModels();
+        auto *first = new Model(nullptr);
+        auto *second = new CModel;
+        QCOMPARE(Model::getModels(), before + QList<Model *>({ first, second }));
+        delete first;
+        QCOMPARE(Model::getModels(), before + QList<Model *>({ second }));
+        delete second;
+        QCOMPARE(Model::getModels(), before);
+    }
+
     void explicitTitleHidesTheFileNameTitleUntilCleared()
     {
         Model model(nullptr, QStringLiteral("Sheet"));

@@ -61,8 +61,14 @@ public:
     void addMediator(ActionMediator *mediator);
     void addHandler(ActionHandler *handler);
 
-    /** Looks the name up here, then down the chain; null when nobody knows it. */
+    /**
+     * The action of the command @p name, whatever holds it: an action registered
+     * directly, a mediator's action, or an action that the handler of that name
+     * serves under the same name. Looked up here, then down the chain; null when
+     * nobody knows the name.
+     */
     QAction *getAction(const QString &name) const;
+    /** Looks the name up here, then down the chain; null when nobody knows it. */
     ActionMediator *getMediator(const QString &name) const;
     ActionHandler *getHandler(const QString &name) const;
 

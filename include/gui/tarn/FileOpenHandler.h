@@ -29,6 +29,10 @@ class DataCollector;
  * if (open)
  *     open->openFile(path, true, true);
  * @endcode
+ *
+ * A file that is open already is not opened a second time: its document is
+ * brought to the front instead (activateOpenFile()). File names are made absolute
+ * before anything else sees them.
  */
 class GUI_TARN_EXPORT FileOpenHandler : public ActionHandler
 {
@@ -40,6 +44,23 @@ public:
 
     /** The action name, "file-open". */
     static QString Name();
+
+    /**
+     * Brings the document of @p fileName to the front when the file is open
+     * already: an editor the file supervisor knows, else a view of the Model of
+     * that file. False when the file is not open. A host's own opener calls this
+     * first and opens nothing when it returns true:
+     *
+     * @code
+     * bool Editor::openTextFile(QString fileName)
+     * {
+     *     if (Gui::Tarn::FileOpenHandler::activateOpenFile(fileName))
+     *         return true;
+     *     ...
+     * }
+     * @endcode
+     */
+    static bool activateOpenFile(const QString &fileName);
 
     /** Whether the dialog offers "All Quarva Files" and "All Files" (on by default). */
     void setAddAllFilesFilter(bool addAllFilesFilter);

@@ -50,6 +50,13 @@ public:
     /** Whether closing the last view of a modified document asks to save it (on by default). */
     static bool askSaveOnClose();
     static void setAskSaveOnClose(bool ask);
+    /**
+     * Every model alive, in the order they were made. The closing, exit and Save All
+     * commands ask each modified one about its changes, whether or not the host
+     * connected it to ApplicationBase::dataRequested(). A copy of the list, safe
+     * to take on any thread; the models themselves belong to their own threads.
+     */
+    static QList<Model *> getModels();
 
     virtual bool isModified() const;
     virtual QString getFileName() const;

@@ -77,7 +77,7 @@ public:
     void pushBack(const QString &fileName) { push_back(fileName); }
     QStringList getStringList() const;
 
-    /** The form in which @p fileName is stored and compared. */
+    /** The form in which @p fileName is stored and compared: absolute and cleaned. */
     static QString normalizedFileName(const QString &fileName);
 
 Q_SIGNALS:
