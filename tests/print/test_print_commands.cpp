@@ -120,6 +120,7 @@ class TestPrintCommands : public QObject
 private:
     QTemporaryDir m_folder;
     QPrinter *m_printer = nullptr;
+    QPageSize::PageSizeId m_initialPaper = QPageSize::Custom;
 
     QString outputFile(const QString &name) const { return m_folder.filePath(name); }
 
@@ -127,15 +128,27 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        // Read when the application's printer is first made, by the first test.
+        // Read when the application's printer is first made.
         qputenv("QRV_GUI_PRINTERPAGESIZE", "A0");
+        m_printer = Application::getInstance()->getPrinter();
+        QVERIFY(m_printer);
+        m_initialPaper = m_printer->pageLayout().pageSize().id();
+    }
+
+    void init()
+    {
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(outputFile(QStringLiteral("out.pdf")));
+        m_printer->setPrintRange(QPrinter::AllPages);
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        QFile::remove(outputFile(QStringLiteral("out.pdf")));
     }
 
     void a0PaperFitsThePreviewsBudget()
     {
-        m_printer = Application::getInstance()->getPrinter();
-        QVERIFY(m_printer);
-        QCOMPARE(m_printer->pageLayout().pageSize().id(), QPageSize::A0);
+        QCOMPARE(m_initialPaper, QPageSize::A0);
+        m_printer->setPageSize(QPageSize(QPageSize::A0));
         PrintPreviewDialog preview(m_printer, 8);
         preview.setPreviewLayout(2, 2);
         qint64 bytes = 0;
@@ -146,18 +159,6 @@ private Q_SLOTS:
         QCOMPARE(preview.getPreviewPageCount(), 4);
         QVERIFY2(bytes > 0 && bytes <= PrintPreviewDialog::PageImageBudget,
             qPrintable(QStringLiteral("%1 MiB").arg(bytes >> 20)));
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-    }
-
-    void init()
-    {
-        if (!m_printer) // the first test makes it
-            return;
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(outputFile(QStringLiteral("out.pdf")));
-        m_printer->setPrintRange(QPrinter::AllPages);
-        m_printer->setPageOrientation(QPageLayout::Portrait);
-        QFile::remove(outputFile(QStringLiteral("out.pdf")));
     }
 
     void theWindowBindsBothCommands()

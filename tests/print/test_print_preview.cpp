@@ -659,14 +659,16 @@ private Q_SLOTS:
         TrimmedPreview dialog(
             4, { QStringLiteral("previewLayoutCombo") }, QPageSize(QPageSize::A0));
         {
-            // An A0 page at twice the screen's resolution needs some 220 MB.
+            // Two A0 pages at twice the screen's resolution take 128 MiB each.
             AddressSpaceLimit limit(64 * 1024 * 1024);
-            dialog.setPreviewLayout(1, 1);
+            dialog.setPreviewLayout(1, 2);
         }
         QVERIFY(pageOf(&dialog, 0)->property("imageSize").toSize().isEmpty());
+        QVERIFY(pageOf(&dialog, 1)->property("imageSize").toSize().isEmpty());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         pageOf(&dialog, 0)->repaint();
+        pageOf(&dialog, 1)->repaint();
         QVERIFY2(modal.interactions().isEmpty(), "no box from inside the paint");
         QTRY_COMPARE(modal.interactions().size(), 1);
         QCOMPARE(modal.interactions().at(0).icon, QMessageBox::Warning);
@@ -776,9 +778,18 @@ private Q_SLOTS:
         RecordedPreview dialog(4);
         dialog.setPreviewLayout(2, 2);
         QVERIFY(showAndSettle(dialog));
-        QTRY_VERIFY(pageOf(&dialog, 3)->property("smoothedCopyReady").toBool());
-        for (int slot = 0; slot < 4; ++slot)
-            QVERIFY(pageOf(&dialog, slot)->property("smoothedCopyReady").toBool());
+        auto allSmoothed = [&dialog] {
+            for (int slot = 0; slot < dialog.getPreviewPageCount(); ++slot) {
+                if (!pageOf(&dialog, slot)->property("smoothedCopyReady").toBool())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(allSmoothed());
+        // A new zoom factor needs new copies, made from the same drawn pages.
+        dialog.onZoomIn();
+        QVERIFY(!allSmoothed());
+        QTRY_VERIFY(allSmoothed());
         dialog.onRefresh();
         QTest::qWait(50);
         QCOMPARE(sorted(dialog.client.pages), range(0, 4));
