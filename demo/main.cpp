@@ -12,6 +12,7 @@
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QMdiSubWindow>
@@ -118,7 +119,9 @@ int printToPdf(Gui::Tarn::Application &application, DemoWindow &window, const QS
     auto *open = qobject_cast<Gui::Tarn::FileOpenHandler *>(
         application.getActionManager()->getHandler(Gui::Tarn::FileOpenHandler::Name()));
     QMdiArea *area = window.getCentralMdiArea();
-    if (!open || !area || !open->openFile(document, false, false)) {
+    // Checked first: a document that fails to open would put a question on screen.
+    if (!QFileInfo(document).isReadable() || !open || !area
+        || !open->openFile(document, false, false)) {
         std::printf("print-pdf=failed reason=%s\n", "the document did not open");
         return 1;
     }
@@ -167,7 +170,6 @@ int main(int argc, char **argv)
     reportWhenSettled(&window);
     quitWhenShown(&window);
     BackgroundOpener backgroundOpener(&window, application.arguments());
-    window.show();
     const QStringList arguments = application.arguments();
     const qsizetype printOption = arguments.indexOf(QStringLiteral("--print-pdf"));
     if (printOption >= 0) {
@@ -175,9 +177,12 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "tarn-demo: --print-pdf needs FILE and DOCUMENT\n");
             return 2;
         }
+        // Built (when polished) but never shown: printing needs no window on screen.
+        window.ensurePolished();
         return printToPdf(
             application, window, arguments.at(printOption + 1), arguments.at(printOption + 2));
     }
+    window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)
         window.newTextDocument();

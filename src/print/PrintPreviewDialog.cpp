@@ -9,8 +9,8 @@
 #include "PrintPreviewPage_p.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPageSetupDialog>

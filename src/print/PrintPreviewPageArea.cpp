@@ -98,7 +98,9 @@ void PrintPreviewPageArea::relayout(bool force, double lowerBound, double upperB
     verticalScrollBar()->setPageStep(std::max(1, boundedPixels(cellHeight * factor)));
     verticalScrollBar()->setSingleStep(std::max(1, boundedPixels(cellHeight * factor * 0.25)));
 
-    if (factor != m_zoomFactor || force) {
+    // Pages hidden while the layout was held back come back even at the same factor.
+    if (factor != m_zoomFactor || force || m_pagesHeldBack) {
+        m_pagesHeldBack = false;
         m_zoomFactor = factor;
         repositionPages(factor);
         // The smoothed copies were made for the old factor.
@@ -310,6 +312,7 @@ void PrintPreviewPageArea::setLayoutSuspended(bool suspended)
 {
     m_layoutSuspended = suspended;
     if (suspended) {
+        m_pagesHeldBack = true;
         const int visible = visiblePageCount();
         for (int slot = 0; slot < visible; ++slot)
             m_pages.at(slot)->hide();

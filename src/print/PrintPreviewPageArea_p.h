@@ -116,6 +116,7 @@ private:
     QBasicTimer m_smoothingTimer;
     int m_clickZoomDirection = 1;
     bool m_layoutSuspended = false;
+    bool m_pagesHeldBack = false;
     int m_wheelRemainder = 0;
 };
 

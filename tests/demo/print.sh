@@ -3,6 +3,7 @@
 #  1. --print-pdf FILE DOCUMENT (offscreen) writes a PDF whose page count (pdfinfo)
 #     is the one the demo reports; the last page reads "Page N of N" and ends with
 #     the document's last numbered line (pdftotext); a one-line document is one page;
+#     a missing document or an unwritable PDF file fails with exit status 1;
 #  2. in a real X server (Xvfb), File > Print Preview (from the menu bar) of a text document
 #     opens the preview, and a screenshot of it shows a white page with text on the
 #     dark page area (not blank); Escape closes it.
@@ -50,6 +51,18 @@ echo "print-pdf of one line: '$report', pdfinfo: ${short_pages:-none} pages"
 if [ "$report" != "print-pdf=written pages=1" ] || [ "$short_pages" != "1" ]; then
     echo "FAIL: a one-line document is not one page"; exit 1
 fi
+
+# A document that does not open, and a PDF file that cannot be written, fail plainly.
+for case in "$work/missing.txt:$work/missing.pdf" "$work/listing.txt:$work/no/such/folder.pdf"; do
+    status=0
+    QT_QPA_PLATFORM=offscreen timeout 60 "$demo" -nosplash --print-pdf "${case#*:}" "${case%%:*}" \
+        > "$work/print-pdf.log" 2>&1 || status=$?
+    if [ "$status" -ne 1 ] || ! grep -q '^print-pdf=failed' "$work/print-pdf.log" || [ -e "${case#*:}" ]; then
+        echo "FAIL: printing ${case%%:*} to ${case#*:} did not fail plainly (exit $status)"
+        cat "$work/print-pdf.log"; exit 1
+    fi
+done
+echo "print-pdf: a missing document and an unwritable file fail with exit status 1"
 
 # 2. the preview in a real X server
 cat > "$work/inside.sh" <<'INSIDE'
