@@ -739,7 +739,7 @@ private Q_SLOTS:
         QVERIFY(similar(colourInSlot(&dialog, 1), pageColour(2)));
     }
 
-    void mousePressesAndCtrlWheelZoom()
+    void mousePressesAndCtrlWheelZoomShiftWheelScrollsSideways()
     {
         RecordedPreview dialog(4);
         dialog.setPreviewLayout(2, 2);
@@ -748,9 +748,9 @@ private Q_SLOTS:
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(zoomLevelOf(&dialog), 1);
 
-        auto wheel = [viewport](int delta) {
+        auto wheel = [viewport](int delta, Qt::KeyboardModifier modifier = Qt::ControlModifier) {
             QWheelEvent event(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(),
-                QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+                QPoint(0, delta), Qt::NoButton, modifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(viewport, &event);
         };
         // A touchpad sends fractions of a notch: three of 40 make one step.
@@ -761,6 +761,15 @@ private Q_SLOTS:
         QCOMPARE(zoomLevelOf(&dialog), 2);
         wheel(-120);
         QCOMPARE(zoomLevelOf(&dialog), 1);
+
+        // One page fills the area: two columns of pages are wider than it.
+        dialog.onZoomIn();
+        QScrollBar *bar = pageAreaOf(&dialog)->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        wheel(120, Qt::ShiftModifier);
+        QCOMPARE(bar->value(), bar->maximum() - (bar->maximum() - bar->minimum()) / 5);
+        QCOMPARE(zoomLevelOf(&dialog), 2);
     }
 
     void aClickAtTheDeepestLevelZoomsOut()
