@@ -76,14 +76,15 @@ public:
     }
     PrintableDocument *addPrintable()
     {
-        auto *document = new PrintableDocument(getCentralMdiArea(), new Model(nullptr));
+        auto *document = new PrintableDocument(getCentralMdiArea(), new Model(this));
         document->show();
         getCentralMdiArea()->setActiveSubWindow(document);
         return document;
     }
     MdiSubWindow *addPlain()
     {
-        auto *model = new Model(nullptr);
+        // The window owns the models: the test ends before a model's own deferred deletion.
+        auto *model = new Model(this);
         auto *document = new MdiSubWindow(getCentralMdiArea(), model);
         model->addWidget(document);
         document->show();
