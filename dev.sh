@@ -28,7 +28,7 @@ packages=(
     doxygen qt6-documentation-tools
     dpkg-dev file lintian
     fonts-dejavu-core adwaita-icon-theme
-    xvfb xauth xdotool imagemagick x11-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils
 )
 
 ensure_packages() {

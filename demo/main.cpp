@@ -6,11 +6,16 @@
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/FileOpenHandler.h>
+#include <gui/tarn/FilePrintHandler.h>
 #include <gui/tarn/FileSupervisor.h>
+#include <gui/tarn/IPrintableView.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QMdiSubWindow>
 
 #include <cstdio>
 #include <thread>
@@ -103,6 +108,41 @@ void openFilesOfCommandLine(Gui::Tarn::Application &application)
     }
 }
 
+/**
+ * --print-pdf FILE DOCUMENT: opens the text file DOCUMENT and prints it to the PDF
+ * file FILE through the library's printing, as File > Print does, then ends.
+ * Prints "print-pdf=written pages=N", or "print-pdf=failed reason=...".
+ */
+int printToPdf(Gui::Tarn::Application &application, DemoWindow &window, const QString &pdfFile,
+    const QString &document)
+{
+    auto *open = qobject_cast<Gui::Tarn::FileOpenHandler *>(
+        application.getActionManager()->getHandler(Gui::Tarn::FileOpenHandler::Name()));
+    QMdiArea *area = window.getCentralMdiArea();
+    // Checked first: a document that fails to open would put a question on screen.
+    if (!QFileInfo(document).isReadable() || !open || !area
+        || !open->openFile(document, false, false)) {
+        std::printf("print-pdf=failed reason=%s\n", "the document did not open");
+        return 1;
+    }
+    QMdiSubWindow *opened = area->currentSubWindow();
+    auto *view = qobject_cast<Gui::Tarn::IPrintableView *>(opened);
+    QPrinter *printer = application.getPrinter();
+    if (!view || !printer) {
+        std::printf("print-pdf=failed reason=%s\n", "nothing to print with");
+        return 1;
+    }
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfFile);
+    QString error;
+    const bool written = Gui::Tarn::FilePrintHandler::printView(view, printer, &error);
+    std::printf("print-pdf=%s pages=%d%s%s\n", written ? "written" : "failed",
+        view->getPrintPageCount(printer),
+        written ? "" : " reason=", written ? "" : qPrintable(error));
+    std::fflush(stdout);
+    return written ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,10 +151,13 @@ int main(int argc, char **argv)
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
         std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]"
                     " [file...]\n"
+                    "       tarn-demo --print-pdf FILE DOCUMENT\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
                     "  -open-in-background FILE\n"
                     "              open FILE from a worker thread through the file supervisor\n"
+                    "  --print-pdf FILE DOCUMENT\n"
+                    "              print the text file DOCUMENT to the PDF file FILE and exit\n"
                     "  -help       show this text and exit\n"
                     "  file...     text files to open\n");
     });
@@ -127,6 +170,18 @@ int main(int argc, char **argv)
     reportWhenSettled(&window);
     quitWhenShown(&window);
     BackgroundOpener backgroundOpener(&window, application.arguments());
+    const QStringList arguments = application.arguments();
+    const qsizetype printOption = arguments.indexOf(QStringLiteral("--print-pdf"));
+    if (printOption >= 0) {
+        if (printOption + 2 >= arguments.size()) {
+            std::fprintf(stderr, "tarn-demo: --print-pdf needs FILE and DOCUMENT\n");
+            return 2;
+        }
+        // Built (when polished) but never shown: printing needs no window on screen.
+        window.ensurePolished();
+        return printToPdf(
+            application, window, arguments.at(printOption + 1), arguments.at(printOption + 2));
+    }
     window.show();
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)

@@ -314,6 +314,61 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FilePrintHandler</name>
+    <message>
+        <location filename="../src/actions/PrintHandlers.cpp" line="+86"/>
+        <source>Could not print %1:
+%2</source>
+        <translation>%1 konnte nicht gedruckt werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The printer refused a new page.</source>
+        <translation>Der Drucker hat keine neue Seite angenommen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Drawing page %1 failed.</source>
+        <translation>Das Zeichnen von Seite %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer reported an error.</source>
+        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>No printer is available.</source>
+        <translation>Es ist kein Drucker verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>There is nothing to print.</source>
+        <translation>Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The document has no page %1.</source>
+        <translation>Das Dokument hat keine Seite %1.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No temporary folder could be made: %1</source>
+        <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The printed file is incomplete; the disk may be full.</source>
+        <translation>Die gedruckte Datei ist unvollständig; vielleicht ist der Datenträger voll.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
         <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
@@ -913,6 +968,159 @@ der Datei „%1“ übernommen werden</translation>
         <location line="+43"/>
         <source>Opens a new window of this type</source>
         <translation>Öffnet ein neues Fenster dieses Typs</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::PrintPreviewDialog</name>
+    <message>
+        <location filename="../src/print/PreviewLayoutCombo.cpp" line="+12"/>
+        <source>One Page</source>
+        <translation>Eine Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two Pages (%1x%2)</source>
+        <translation>Zwei Seiten (%1x%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Pages (%2x%3)</source>
+        <translation>%1 Seiten (%2x%3)</translation>
+    </message>
+    <message>
+        <location filename="../src/print/PrintPreviewDialog.cpp" line="+76"/>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>No printer is available</source>
+        <translation>Kein Drucker verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Document to %1</source>
+        <translation>Das Dokument in %1 drucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print the Document on %1</source>
+        <translation>Das Dokument auf %1 drucken</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pages %1-%2 of %3</source>
+        <translation>Seiten %1-%2 von %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>View/Edit Printer Properties</source>
+        <translation>Druckereigenschaften anzeigen oder bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Setup</source>
+        <translation>&amp;Einrichten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Page Orientation</source>
+        <translation>Seitenausrichtung</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Number of Preview Pages Displayed</source>
+        <translation>Anzahl der angezeigten Seiten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zoom In - F8</source>
+        <translation>Vergrößern - F8</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom Out - F7</source>
+        <translation>Verkleinern - F7</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom Full - F6</source>
+        <translation>Ganze Seiten - F6</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Page 1 of 1</source>
+        <translation>Seite 1 von 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview Pages Currently Displayed</source>
+        <translation>Angezeigte Seiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>First Page - Alt+Home</source>
+        <translation>Erste Seite - Alt+Pos1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Previous Page - Alt+PageUp</source>
+        <translation>Vorherige Seite - Alt+Bild auf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Next Page - Alt+PageDn</source>
+        <translation>Nächste Seite - Alt+Bild ab</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Last Page - Alt+End</source>
+        <translation>Letzte Seite - Alt+Ende</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/print/PrintPreviewDialogImp.cpp" line="+68"/>
+        <source>Alt+P</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+S</source>
+        <translation>Alt+E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>There is not enough system resource to correctly display all pages. Please reduce the number of pages to be shown.</source>
+        <translation>Es sind nicht genügend Systemressourcen vorhanden, um alle Seiten richtig anzuzeigen. Bitte verringern Sie die Anzahl der angezeigten Seiten.</translation>
     </message>
 </context>
 <context>

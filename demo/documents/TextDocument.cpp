@@ -1,5 +1,6 @@
 #include "TextDocument.h"
 #include "../find/FindableTextView.h"
+#include "TextPages.h"
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ApplicationBase.h>
@@ -12,6 +13,8 @@
 #include <gui/tarn/SaveFileAsData.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPlainTextDocumentLayout>
@@ -128,12 +131,38 @@ void TextSubWindow::updateActions(bool isActive)
         QStringLiteral("file-close"), this, isActive, true, SLOT(close()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find"), m_findable, isActive, true, SLOT(showFind()));
-    actions->updateMediatorTarget(QStringLiteral("edit-find-replace"), m_findable, isActive, true,
-        SLOT(showFindReplace()));
+    actions->updateMediatorTarget(
+        QStringLiteral("edit-find-replace"), m_findable, isActive, true, SLOT(showFindReplace()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-next"), m_findable, isActive, true, SLOT(findNext()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-previous"), m_findable, isActive, true, SLOT(findPrevious()));
+}
+
+QStringList TextSubWindow::lines() const
+{
+    QStringList lines;
+    for (QTextBlock block = m_editor->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+QString TextSubWindow::printTitle() const
+{
+    const Gui::Tarn::Model *model = getModel();
+    if (model && !model->getFileName().isEmpty())
+        return QFileInfo(model->getFileName()).fileName();
+    return windowTitle().remove(QLatin1String("[*]")).trimmed();
+}
+
+int TextSubWindow::getPrintPageCount(QPrinter *printer)
+{
+    return TextPages(lines(), printer).pageCount();
+}
+
+void TextSubWindow::printPage(int pageIndex, QPainter *painter, QPrinter *printer)
+{
+    TextPages(lines(), printer).drawPage(pageIndex, painter, printTitle());
 }
 
 void TextSubWindow::saveExtraState(QDomDocument &document, QDomElement &element) const

@@ -1,6 +1,7 @@
 #ifndef TARN_DEMO_TEXTDOCUMENT_H
 #define TARN_DEMO_TEXTDOCUMENT_H
 
+#include <gui/tarn/IPrintableView.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
 
@@ -31,18 +32,22 @@ private:
 
 /**
  * A document window of a text model. It claims the edit and file commands while
- * it holds the focus, and names the demo plug-in's slot that re-creates it when
- * the window layout is restored.
+ * it holds the focus, names the demo plug-in's slot that re-creates it when the
+ * window layout is restored, and prints its text as a numbered listing.
  */
-class TextSubWindow : public Gui::Tarn::MdiSubWindow
+class TextSubWindow : public Gui::Tarn::MdiSubWindow, public Gui::Tarn::IPrintableView
 {
     Q_OBJECT
+    Q_INTERFACES(Gui::Tarn::IPrintableView)
 
 public:
     TextSubWindow(QMdiArea *area, TextModel *model);
 
     /** Opens a new text document in @p area. */
     static TextSubWindow *create(QMdiArea *area);
+
+    int getPrintPageCount(QPrinter *printer) override;
+    void printPage(int pageIndex, QPainter *painter, QPrinter *printer) override;
 
 protected:
     void updateActions(bool isActive) override;
@@ -51,6 +56,9 @@ protected:
     void getSlotToRecreate(const Gui::Tarn::CPlugin *&plugin, const char *&slot) const override;
 
 private:
+    QStringList lines() const;
+    QString printTitle() const;
+
     QPlainTextEdit *m_editor;
     FindableTextView *m_findable;
 };

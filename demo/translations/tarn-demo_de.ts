@@ -107,4 +107,12 @@
         <translation>Tarn Demo (%1)</translation>
     </message>
 </context>
+<context>
+    <name>TextPages</name>
+    <message>
+        <location filename="../documents/TextPages.cpp" line="+80"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
 </TS>

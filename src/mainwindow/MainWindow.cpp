@@ -50,6 +50,8 @@ void addHandler(MainWindow *window)
 // The window commands whose handlers every main window binds; the others are
 // bound by the documents, docks and views that handle them.
 const QString boundCommands[] = {
+    FilePrintAction::Name(),
+    FilePrintPreviewAction::Name(),
     ViewStatusBarAction::Name(),
     ViewWindowTabsAction::Name(),
     ViewRefreshAction::Name(),
@@ -237,6 +239,8 @@ void MainWindow::createActions()
     addHandler<WindowTileHorizontallyHandler>(this);
     addHandler<WindowTileVerticallyHandler>(this);
     addHandler<ViewRefreshHandler>(this);
+    addHandler<FilePrintHandler>(this);
+    addHandler<FilePrintPreviewHandler>(this);
     addWorkspaceHandlers(this);
 }
 

@@ -118,6 +118,12 @@ const IconChoice iconChoices[] = {
     { "show-previous-fifhit", "go-previous" },
     { "stop-fifjob", "process-stop" },
     { "insertion-point", "go-jump" },
+    // The print preview's own tool buttons.
+    { "properties", "document-properties" },
+    { "go-to-first", "go-first" },
+    { "back", "go-previous" },
+    { "forward", "go-next" },
+    { "go-to-last", "go-last" },
 };
 // clang-format on
 

@@ -75,7 +75,9 @@
 #include <gui/tarn/FileOpenAction.h>
 #include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/FilePrintAction.h>
+#include <gui/tarn/FilePrintHandler.h>
 #include <gui/tarn/FilePrintPreviewAction.h>
+#include <gui/tarn/FilePrintPreviewHandler.h>
 #include <gui/tarn/FileQuitAction.h>
 #include <gui/tarn/FileQuitHandler.h>
 #include <gui/tarn/FileSaveAction.h>
@@ -119,6 +121,7 @@
 #include <gui/tarn/IFileEditor.h>
 #include <gui/tarn/IFileEditorManager.h>
 #include <gui/tarn/IFileSupervisor.h>
+#include <gui/tarn/IPrintableView.h>
 #include <gui/tarn/ISearchContextSource.h>
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/IconSizeHandler.h>
@@ -154,6 +157,7 @@
 #include <gui/tarn/OpenFileChoice.h>
 #include <gui/tarn/OpenFileData.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/PrintPreviewDialog.h>
 #include <gui/tarn/ProgressWidget.h>
 #include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
