@@ -386,6 +386,10 @@ private Q_SLOTS:
             << QByteArray("\xF0\x9F\x98\x80").repeated(6000) + " needle \xF0\x9F\x98\x80\n";
         QTest::newRow("long line that is not UTF-8")
             << QByteArray("caf\xE9 ").repeated(5000) + "needle\n";
+        // Buffers that stop growing at 16 MiB (as they once did) miss the first and last hits.
+        const qint64 pastSixteenMiB = 17 * 1024 * 1024;
+        QTest::newRow("lines past 16 MiB") << QByteArray(pastSixteenMiB, 'y') + " needle\n"
+                + "needle\n" + QByteArray(pastSixteenMiB, 'z') + " needle \xC3\xA9\r\n";
     }
 
     void longLinesAreMatchedWhole()
