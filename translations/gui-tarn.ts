@@ -233,6 +233,14 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifHit</name>
+    <message>
+        <location filename="../src/search/FifHit.cpp" line="+39"/>
+        <source>binary file matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
         <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
@@ -291,6 +299,11 @@ and must be shut down.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>not a regular file or a folder, not searched</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

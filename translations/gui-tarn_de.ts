@@ -235,6 +235,14 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifHit</name>
+    <message>
+        <location filename="../src/search/FifHit.cpp" line="+39"/>
+        <source>binary file matches</source>
+        <translation>Binärdatei enthält Treffer</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
         <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
@@ -294,6 +302,11 @@ und muss beendet werden.</translation>
             <numerusform>der Ausdruck benötigt in %n Zeile zu viele Schritte, sie wird als nicht passend gewertet</numerusform>
             <numerusform>der Ausdruck benötigt in %n Zeilen zu viele Schritte, sie werden als nicht passend gewertet</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>not a regular file or a folder, not searched</source>
+        <translation>keine reguläre Datei und kein Ordner, nicht durchsucht</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@ namespace {
 
 constexpr qint64 defaultBlockBytes = 64 * 1024;
 constexpr int candidatesBetweenStopChecks = 64;
+// Binary data is matched in a window of this many blocks, however long its lines are.
+constexpr qint64 binaryWindowBlocks = 16;
 
 } // namespace
 
@@ -65,6 +67,12 @@ public:
     const FifFileScanner::HitSink *onHit = nullptr;
     const FifFileScanner::StopCheck *shouldStop = nullptr;
     bool stopped = false;
+    // From `start` on the data is binary; `counters` stay where it began.
+    bool binary = false;
+    // The buffer has been looked through for a NUL byte up to here.
+    qint64 nulCheckedTo = 0;
+    // A hit in binary data ended the scan.
+    bool finished = false;
 
     void swapFile(FifFileScannerImp &other)
     {
@@ -132,11 +140,15 @@ public:
         size += utf8.size();
     }
 
+    qint64 binaryWindow() const { return binaryWindowBlocks * blockBytes; }
+
     // Reads at least one more piece of the file; grows a full buffer first.
     void fill()
     {
+        // A line of text must fit whole, however long; binary data needs no more than its
+        // window (scanBuffer() cuts it there).
         if (size == capacity)
-            reserve(capacity * 2); // the line must fit whole, however long
+            reserve(binary ? qMax(capacity, qMin(capacity * 2, binaryWindow())) : capacity * 2);
         if (bom.encoding == FifText::Encoding::Utf8) {
             fillBytes();
             return;
@@ -190,9 +202,20 @@ public:
     // Reports the line [lineStart, textEnd) with a match @p matchUnits UTF-16 units in.
     void report(qint64 lineStart, qint64 textEnd, bool validUtf8, qint64 matchUnits)
     {
-        account(lineStart);
         hadHit = true;
         FifScanHit hit;
+        if (binary) {
+            // Binary data has no line to show: the hit names where it begins, and one is
+            // all there is to say about the file.
+            hit.binary = true;
+            hit.line = counters.line;
+            hit.position = counters.position;
+            hit.rawPosition = counters.rawPosition;
+            finished = true;
+            (*onHit)(std::move(hit));
+            return;
+        }
+        account(lineStart);
         hit.line = counters.line;
         hit.position = counters.position + matchUnits;
         hit.rawPosition = counters.rawPosition + matchUnits;
@@ -258,8 +281,11 @@ public:
                 break;
             qint64 lineStart, lineEnd, textEnd;
             lineAround(at, to, found - data, &lineStart, &lineEnd, &textEnd);
-            if (found - data < textEnd)
+            if (found - data < textEnd) {
                 matchLine(lineStart, textEnd);
+                if (finished)
+                    return false;
+            }
             at = lineEnd + 1;
             if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
                 return false;
@@ -274,6 +300,8 @@ public:
             qint64 lineStart, lineEnd, textEnd;
             lineAround(at, to, at, &lineStart, &lineEnd, &textEnd);
             matchLine(lineStart, textEnd);
+            if (finished)
+                return false;
             at = lineEnd + 1;
             if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
                 return false;
@@ -311,6 +339,8 @@ public:
                 report(lineStart, textEnd, true,
                     ascii ? index : FifText::scanUtf8(line, index).utf16Units);
             }
+            if (finished)
+                return false;
             at = lineEnd + 1;
             if (++candidatesSinceStopCheck >= candidatesBetweenStopChecks && stopRequested())
                 return false;
@@ -330,25 +360,72 @@ public:
         return scanEachLine(from, to);
     }
 
+    // The start of the line that holds the first NUL byte of [start, size), or -1. Each byte
+    // is looked at once, however many times a long line is carried over.
+    qint64 binaryStart()
+    {
+        const qint64 from = qMax(nulCheckedTo, start);
+        const char *data = buffer.get();
+        const auto *nul =
+            static_cast<const char *>(std::memchr(data + from, 0, size_t(size - from)));
+        nulCheckedTo = size;
+        if (!nul)
+            return -1;
+        const char *previous = FifBytes::findLast(data + start, nul - data - start, '\n');
+        return previous ? previous - data + 1 : start;
+    }
+
+    /*
+     * Text is scanned line by line, each line whole. Binary data (from the first line that
+     * holds a NUL byte on, or all of a file that does not look like text) is scanned the
+     * same way as long as its lines fit into the window; a longer one is matched in pieces
+     * of the window that overlap by a quarter of it, each piece as if it were a line.
+     * Its first match ends the scan.
+     */
     void scanBuffer()
     {
         for (;;) {
+            if (!binary) {
+                const qint64 binaryFrom = binaryStart();
+                if (binaryFrom >= 0) {
+                    if (binaryFrom > start && !scanRegion(start, binaryFrom))
+                        return;
+                    account(binaryFrom);
+                    binary = true;
+                    start = binaryFrom;
+                }
+            }
             qint64 regionEnd = size;
+            bool cut = false;
             if (!atEnd) {
                 const char *lastNewline =
                     FifBytes::findLast(buffer.get() + start, size - start, '\n');
                 regionEnd = lastNewline ? lastNewline - buffer.get() + 1 : start;
+                if (binary && regionEnd == start && size - start >= binaryWindow()) {
+                    cut = true;
+                    regionEnd =
+                        size - FifText::incompleteUtf8Tail(buffer.get() + start, size - start);
+                }
             }
             if (regionEnd > start && !scanRegion(start, regionEnd))
                 return;
             if (atEnd || stopRequested())
                 return;
-            // Keep the partial last line; everything before it is done with.
-            account(regionEnd);
-            std::memmove(buffer.get(), buffer.get() + regionEnd, size_t(size - regionEnd));
-            size -= regionEnd;
+            // Keep the partial last line (or the overlap of a cut one, from a character's
+            // start); everything before it is done with.
+            qint64 keepFrom = regionEnd;
+            if (cut) {
+                keepFrom = size - (size - start) / 4;
+                for (int i = 0; i < 3 && (uchar(buffer[keepFrom]) & 0xC0) == 0x80; ++i)
+                    ++keepFrom;
+            } else if (!binary) {
+                account(regionEnd);
+            }
+            std::memmove(buffer.get(), buffer.get() + keepFrom, size_t(size - keepFrom));
+            size -= keepFrom;
             start = 0;
             accounted = 0;
+            nulCheckedTo = qMax<qint64>(0, nulCheckedTo - keepFrom);
             fill();
         }
     }
@@ -430,6 +507,9 @@ bool FifFileScanner::scan(const HitSink &onHit, const StopCheck &shouldStop)
     d->counters = {};
     d->candidatesSinceStopCheck = 0;
     d->accounted = d->start;
+    d->binary = !d->text;
+    d->nulCheckedTo = d->start;
+    d->finished = false;
     d->onHit = &onHit;
     d->shouldStop = &shouldStop;
     try {

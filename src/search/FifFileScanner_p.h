@@ -20,6 +20,8 @@ struct FifScanHit
     qint64 position = 0;
     qint64 rawPosition = 0;
     QString text;
+    /** A match in binary data, which begins at the line and positions given; no text. */
+    bool binary = false;
 };
 
 /**
@@ -31,10 +33,18 @@ struct FifScanHit
  * decoded. Line numbers and offsets are counted lazily, at memory speed, only up to
  * where a hit needs them.
  *
- * One line is one line whatever its length: a line is always matched whole, so the
+ * One line of text is one line whatever its length: it is always matched whole, so the
  * buffer grows to hold the longest line of the file (and shrinks again for the next
  * file). Files with a UTF-16 byte-order mark are converted to UTF-8 as they are read
  * and then scanned the same way.
+ *
+ * Binary data is not text: all of a file that does not look like text (a file the walk
+ * skips, but that a caller may name), and in any other file everything from the first
+ * line that holds a NUL byte on. It is matched like text where its lines fit into a
+ * fixed window (16 blocks); a longer line is matched in pieces of the window that
+ * overlap by a quarter of it, so that memory stays bounded whatever the data. Its first
+ * match is reported once, as a binary hit without text at the line where the binary data
+ * begins, and ends the scan: binary data has no lines to show.
  *
  * One scanner serves many files, one after another, reusing its buffer.
  */
@@ -69,9 +79,9 @@ public:
     bool looksLikeText() const;
     /**
      * Reports every matching line of the file begun, in order, at most one hit per
-     * line (its first match). Returns early, keeping what it reported, once
-     * @p shouldStop answers true; it asks about every block and every 64 candidate lines.
-     * Returns whether the file had a hit.
+     * line (its first match), and at most one for its binary data. Returns early,
+     * keeping what it reported, once @p shouldStop answers true; it asks about every
+     * block and every 64 candidate lines. Returns whether the file had a hit.
      */
     bool scan(const HitSink &onHit, const StopCheck &shouldStop);
     /**

@@ -2,6 +2,7 @@
 #include <gui/tarn/FifJob.h>
 #include <gui/tarn/MainWindow.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -33,6 +34,9 @@ QString FifHit::toString() const
 {
     if (!isValid())
         return QString();
+    if (binary)
+        return QDir::toNativeSeparators(file) + QLatin1String(": ")
+            + QCoreApplication::translate("Gui::Tarn::FifHit", "binary file matches");
     // Joined rather than formatted with arg(), which would read a "%1" in a file name or a line.
     char number[24];
     const auto digits = std::to_chars(number, number + sizeof number, line).ptr - number;

@@ -44,12 +44,14 @@ public:
         qint64 rawPosition = -1;
         quint32 textBlock = 0;
         quint32 textOffset = 0;
-        quint32 textUnits : 31;
+        quint32 textUnits : 30;
         quint32 wideText : 1;
+        quint32 binary : 1;
         qint32 origin = -1; // -1: a default hit
         Record()
             : textUnits(0)
             , wideText(0)
+            , binary(0)
         {
         }
     };
@@ -134,6 +136,7 @@ public:
         record.position = hit.position;
         record.rawPosition = hit.rawPosition;
         record.origin = originOf(hit);
+        record.binary = hit.binary ? 1 : 0;
         storeText(record, hit.text);
         return record;
     }
@@ -147,6 +150,7 @@ public:
         FifHit hit(origin.file, record.line, textOf(record), record.position, record.rawPosition,
             origin.job);
         hit.encodedFile = origin.encodedFile;
+        hit.binary = record.binary;
         return hit;
     }
 

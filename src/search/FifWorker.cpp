@@ -27,6 +27,10 @@ const char currentDirectoryName[] = "Current Directory";
 const char homeDirectoryName[] = "Home Directory";
 const char rootDirectoryName[] = "Root Directory";
 
+// What entryFailed() hears, in place of an errno, for a file named to the search that is
+// neither a regular file nor a folder: it was not searched.
+constexpr int notRegularFile = -1;
+
 bool isValidUtf8(const QByteArray &name)
 {
     return FifText::scanUtf8(name.constData(), name.size()).valid;
@@ -152,6 +156,7 @@ public:
         hit.position = found.position;
         hit.rawPosition = found.rawPosition;
         hit.text = std::move(found.text);
+        hit.binary = found.binary;
         delivery.deliver(std::move(hit), rowCount());
     }
 
@@ -172,17 +177,20 @@ public:
 
     void entryFailed(const FifScanFile &entry, int error) override
     {
-        const QString reason = qt_error_string(error);
+        const QString reason = error == notRegularFile
+            ? FifWorker::tr("not a regular file or a folder, not searched")
+            : qt_error_string(error);
         sendToJob([&] { Q_EMIT worker->unreadable(entry.path, reason); });
     }
 
     /*
      * Opens a regular file (relative to @p folderFd, or by its path when that is -1) and
      * reads its first block. Null when it is not a regular file or cannot be opened;
-     * a failure to open is reported in walk order.
+     * a failure to open is reported in walk order, and so is a file that is not regular
+     * when it was @p named rather than found by the walk.
      */
     std::unique_ptr<FifFileScanner> openAndBegin(
-        int folderFd, const QByteArray &nameOrPath, const FifScanFile &file)
+        int folderFd, const QByteArray &nameOrPath, const FifScanFile &file, bool named = false)
     {
         qint64 size = 0;
         int error = 0;
@@ -190,8 +198,8 @@ public:
             ? FifFileSystem::openRegularFileAt(folderFd, nameOrPath, &size, &error)
             : FifFileSystem::openRegularFile(nameOrPath, &size, &error);
         if (fd < 0) {
-            if (error)
-                scanPool().submitFailure(file, error);
+            if (error || named)
+                scanPool().submitFailure(file, error ? error : notRegularFile);
             return nullptr;
         }
         std::unique_ptr<FifFileScanner> scanner = scanPool().takeScanner();
@@ -398,7 +406,7 @@ void FifWorker::searchFile(const QString &path)
         file = d->prepared.file;
         scanner = std::move(d->prepared.scanner);
     } else {
-        scanner = d->openAndBegin(-1, QFile::encodeName(d->listing.absolutePath(path)), file);
+        scanner = d->openAndBegin(-1, QFile::encodeName(d->listing.absolutePath(path)), file, true);
         if (!scanner)
             return;
     }

@@ -145,7 +145,8 @@ QList<FifReference::Hit> scanWithEngine(
     QList<FifReference::Hit> hits;
     scanner.scan(
         [&](FifScanHit &&hit) {
-            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text });
+            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text,
+                hit.binary });
         },
         {});
     return hits;

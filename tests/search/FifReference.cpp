@@ -7,6 +7,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <optional>
 #include <vector>
 
 namespace FifReference {
@@ -269,12 +270,12 @@ qsizetype Matcher::firstIn(const QString &line) const
 
 QString Hit::toString() const
 {
-    return QStringLiteral("%1:%2 @%3/%4 [%5]")
+    return QStringLiteral("%1:%2 @%3/%4 [%5]%6")
         .arg(file)
         .arg(line)
         .arg(position)
         .arg(rawPosition)
-        .arg(text.left(60));
+        .arg(text.left(60), binary ? QStringLiteral(" binary") : QString());
 }
 
 bool isValidUtf8(const QByteArray &bytes)
@@ -352,10 +353,19 @@ QList<Hit> scanContent(const QByteArray &content, const Matcher &matcher, const 
     qint64 position = 0;
     qint64 rawPosition = 0;
     qint64 number = 1;
+    std::optional<Hit> binary;
+    if (!looksLikeText(content))
+        binary = Hit { file, number, position, rawPosition, QString(), true };
     for (const auto &[raw, hasLineFeed] : lines) {
         const bool crLf = hasLineFeed && raw.endsWith(QLatin1Char('\r'));
         const QString text = crLf ? raw.chopped(1) : raw;
+        if (!binary && raw.contains(QChar(0)))
+            binary = Hit { file, number, position, rawPosition, QString(), true };
         const qsizetype index = matcher.firstIn(text);
+        if (index >= 0 && binary) {
+            hits.append(*binary);
+            break;
+        }
         if (index >= 0)
             hits.append(
                 { file, number, position + index, rawPosition + index, hitText(text, index) });

@@ -13,6 +13,10 @@
  * the folders exactly as the walk is specified, every file is read whole, split into
  * lines, decoded line by line and matched by a matcher of its own. The engine must
  * produce the same hits and counters.
+ *
+ * Binary data (a file that does not look like text, or a file from its first line
+ * with a NUL on) gives one hit, without text, at the line where it begins, when any of
+ * its lines matches; the file ends there.
  */
 namespace FifReference {
 
@@ -47,11 +51,12 @@ struct Hit
     qint64 position = 0;
     qint64 rawPosition = 0;
     QString text;
+    bool binary = false;
 
     bool operator==(const Hit &other) const
     {
         return file == other.file && line == other.line && position == other.position
-            && rawPosition == other.rawPosition && text == other.text;
+            && rawPosition == other.rawPosition && text == other.text && binary == other.binary;
     }
     QString toString() const;
 };

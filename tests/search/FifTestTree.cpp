@@ -144,7 +144,7 @@ QList<FifReference::Hit> hitsOf(Gui::Tarn::FifJob &job)
     Gui::Tarn::FifHitsModel *model = job.getHitsModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         const auto hit = model->data(model->index(row), Qt::UserRole).value<Gui::Tarn::FifHit>();
-        hits.append({ hit.file, hit.line, hit.position, hit.rawPosition, hit.text });
+        hits.append({ hit.file, hit.line, hit.position, hit.rawPosition, hit.text, hit.binary });
     }
     return hits;
 }

@@ -235,22 +235,27 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("position");
         QTest::addColumn<qint64>("rawPosition");
         QTest::addColumn<QString>("text");
-        QTest::newRow("CR LF counts once in position, twice in raw position")
-            << QByteArray("ab\r\ncd x\r\n") << qint64(2) << qint64(6) << qint64(7) << "cd x";
+        QTest::addColumn<bool>("binary");
+        QTest::newRow("CR LF counts once in position, twice in raw position") << QByteArray(
+            "ab\r\ncd x\r\n") << qint64(2) << qint64(6) << qint64(7) << "cd x" << false;
         QTest::newRow("a long line is one line")
             << QByteArray(3000, 'a') + "\nx\n"
-            << qint64(2) << qint64(3001) << qint64(3001) << "x";
-        QTest::newRow("byte-order mark is not part of line 1") << QByteArray(
-            "\xEF\xBB\xBF"
-            "a x") << qint64(1) << qint64(2) << qint64(2) << "a x";
-        QTest::newRow("NUL is a character") << QByteArray("a\0b x", 5) << qint64(1) << qint64(4)
-                                            << qint64(4) << QString::fromLatin1("a\0b x", 5);
+            << qint64(2) << qint64(3001) << qint64(3001) << "x" << false;
+        QTest::newRow("byte-order mark is not part of line 1")
+            << QByteArray("\xEF\xBB\xBF"
+                          "a x")
+            << qint64(1) << qint64(2) << qint64(2) << "a x" << false;
+        QTest::newRow("a NUL makes its line binary data, without text")
+            << QByteArray("a\0b x", 5) << qint64(1) << qint64(0) << qint64(0) << "" << true;
+        QTest::newRow("binary data begins at the line of its first NUL, and is one hit")
+            << QByteArray("ab\r\ncd\0 x\nx\n", 13) << qint64(2) << qint64(3) << qint64(4) << ""
+            << true;
         QTest::newRow("positions count UTF-16 units")
             << QByteArray("\xF0\x9F\x98\x80 x") << qint64(1) << qint64(3) << qint64(3)
-            << QString::fromUtf8("\xF0\x9F\x98\x80 x");
+            << QString::fromUtf8("\xF0\x9F\x98\x80 x") << false;
         QTest::newRow("a line that is not UTF-8 is Latin-1")
             << QByteArray("caf\xE9 x") << qint64(1) << qint64(5) << qint64(5)
-            << QString::fromLatin1("caf\xE9 x");
+            << QString::fromLatin1("caf\xE9 x") << false;
     }
 
     void singleHitHasLinePositionsAndText()
@@ -260,6 +265,7 @@ private Q_SLOTS:
         QFETCH(qint64, position);
         QFETCH(qint64, rawPosition);
         QFETCH(QString, text);
+        QFETCH(bool, binary);
         const QString folder = m_dir.path() + QStringLiteral("/single/")
             + QString::fromLatin1(QTest::currentDataTag());
         FifTestTree::writeFile(folder + QStringLiteral("/file.txt"), content);
@@ -275,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(hits.first().position, position);
         QCOMPARE(hits.first().rawPosition, rawPosition);
         QCOMPARE(hits.first().text, text);
+        QCOMPARE(hits.first().binary, binary);
     }
 
     void invalidInputFindsNothingAndStillFinishes_data()

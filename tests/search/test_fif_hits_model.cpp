@@ -32,6 +32,26 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(index), 0);
     }
 
+    void binaryHitsKeepTheirKindAndShowNoText()
+    {
+        FifJob job;
+        FifHitsModel model;
+        FifHit binary(QStringLiteral("dir/data.bin"), 3, QString(), 20, 21, &job);
+        binary.binary = true;
+        const FifHit text(QStringLiteral("dir/data.bin"), 2, QStringLiteral("t"), 4, 5, &job);
+        QVERIFY(model.appendHits({ text, binary }));
+        QCOMPARE(model.data(model.index(1), Qt::DisplayRole).toString(),
+            QStringLiteral("dir/data.bin: binary file matches"));
+        QCOMPARE(model.data(model.index(1), Qt::ToolTipRole).toString(), QString());
+        const FifHit stored = model.data(model.index(1), Qt::UserRole).value<FifHit>();
+        QVERIFY(stored.binary);
+        QCOMPARE(stored.line, qint64(3));
+        QCOMPARE(stored.rawPosition, qint64(21));
+        QVERIFY(!model.data(model.index(0), Qt::UserRole).value<FifHit>().binary);
+        QVERIFY(model.setData(model.index(0), QVariant::fromValue(binary), Qt::EditRole));
+        QVERIFY(model.data(model.index(0), Qt::UserRole).value<FifHit>().binary);
+    }
+
     void setDataTakesOnlyHitsInEditRole_data()
     {
         QTest::addColumn<QVariant>("value");

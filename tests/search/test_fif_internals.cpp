@@ -386,6 +386,10 @@ private Q_SLOTS:
             << QByteArray("\xF0\x9F\x98\x80").repeated(6000) + " needle \xF0\x9F\x98\x80\n";
         QTest::newRow("long line that is not UTF-8")
             << QByteArray("caf\xE9 ").repeated(5000) + "needle\n";
+        // Buffers that stop growing at 16 MiB (as they once did) miss the first and last hits.
+        const qint64 pastSixteenMiB = 17 * 1024 * 1024;
+        QTest::newRow("lines past 16 MiB") << QByteArray(pastSixteenMiB, 'y') + " needle\n"
+                + "needle\n" + QByteArray(pastSixteenMiB, 'z') + " needle \xC3\xA9\r\n";
     }
 
     void longLinesAreMatchedWhole()
@@ -406,6 +410,74 @@ private Q_SLOTS:
                                .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
             for (const FifReference::Hit &hit : hits)
                 QVERIFY(hit.text.size() <= 4096);
+        }
+    }
+
+    void binaryDataIsOneHitWhereItBegins_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("textHits");
+        QTest::addColumn<bool>("binaryHit");
+        // Blocks of 4 100 bytes make a window of 65 600 bytes for binary data: these lines
+        // are cut into many pieces.
+        const QByteArray zeros(300000, '\0');
+        const QByteArray nul(1, '\0');
+        QTest::newRow("match at the start of a long line of NULs")
+            << "needle" + zeros << "needle" << 0 << true;
+        QTest::newRow("match in the middle") << zeros + "needle" + zeros << "needle" << 0 << true;
+        QTest::newRow("match across the first cut")
+            << QByteArray(65600 - 3, '\0') + "needle" + zeros << "needle" << 0 << true;
+        QTest::newRow("match at the end, no line feed") << zeros + "needle"
+                                                        << "needle" << 0 << true;
+        QTest::newRow("expression across a cut")
+            << QByteArray(65600 - 2, '\0') + "neeedle" + zeros << "ne+dle" << 0 << true;
+        QTest::newRow("no match") << zeros + "needl"
+                                  << "needle" << 0 << false;
+        QTest::newRow("long text line after a NUL") << nul + QByteArray(300000, 'x') + " needle"
+                                                    << "needle" << 0 << true;
+        QTest::newRow("text before binary data keeps its hits") << "needle one\r\n"
+                + QByteArray("no\n").repeated(200) + "needle two\n" + zeros + "needle\nneedle\n"
+                                                                << "needle" << 2 << true;
+        QTest::newRow("binary data goes on past lines without a NUL")
+            << QByteArray("needle one\n\0\nneedle two\n", 24) << "needle" << 1 << true;
+        QTest::newRow("a file that does not look like text is binary throughout")
+            << zeros.left(5000) + "\nneedle\n"
+            << "needle" << 0 << true;
+        QTest::newRow("UTF-16 with a NUL character")
+            << QByteArray("\xFF\xFEn\0e\0e\0d\0l\0e\0\n\0\0\0n\0e\0e\0d\0l\0e\0", 30) << "needle"
+            << 1 << true;
+        QTest::newRow("characters cut by the window")
+            << nul + QByteArray("\xC3\xA9").repeated(100000) + "n\xC3\xA9" + "edle"
+            << "n\u00E9edle" << 0 << true;
+    }
+
+    void binaryDataIsOneHitWhereItBegins()
+    {
+        // Binary data is searched in a bounded window, but finds what matching its lines
+        // whole finds; its first match is one hit without text, where the data begins, and
+        // the file's last.
+        QFETCH(QByteArray, content);
+        QFETCH(QString, what);
+        QFETCH(int, textHits);
+        QFETCH(bool, binaryHit);
+        FifInput input;
+        input.what = what;
+        input.matchType = FifInput::RegularExpression;
+        input.caseSensitivity = 1;
+        const QList<FifReference::Hit> expected =
+            FifReference::scanContent(content, input, QStringLiteral("f"));
+        QCOMPARE(expected.size(), textHits + (binaryHit ? 1 : 0));
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(expected.at(i).binary, i >= textHits);
+            QVERIFY(!expected.at(i).text.contains(QChar(0)));
+        }
+        for (const qint64 block : { qint64(4100), qint64(1 << 20) }) {
+            const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(content, input, block);
+            QVERIFY2(hits == expected,
+                qPrintable(QStringLiteral("block %1\nengine:\n%2\nreference:\n%3")
+                               .arg(block)
+                               .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
         }
     }
 

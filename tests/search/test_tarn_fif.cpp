@@ -8,9 +8,24 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Sanitizers reserve terabytes of address space: a limit on it cannot apply to them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool addressSpaceCanBeLimited = false;
+#else
+constexpr bool addressSpaceCanBeLimited = true;
+#endif
+
+} // namespace
 
 class TestTarnFif : public QObject
 {
@@ -27,8 +42,9 @@ private:
         QByteArray output;
     };
 
-    Run run(
-        const QStringList &arguments, const QStringList &environment = {}, bool withoutRoot = false)
+    /** Runs tarn-fif; @p setUp runs in the child before the program starts. */
+    Run run(const QStringList &arguments, const QStringList &environment = {},
+        bool withoutRoot = false, const std::function<void()> &setUp = {})
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
@@ -38,13 +54,15 @@ private:
             variables.insert(
                 variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         process.setProcessEnvironment(variables);
-        if (withoutRoot && ::geteuid() == 0) {
+        const bool dropRoot = withoutRoot && ::geteuid() == 0;
+        process.setChildProcessModifier([dropRoot, setUp] {
             // Root reads what it likes: run as nobody, so that permissions count.
-            process.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                    ::_exit(127);
-            });
-        }
+            if (dropRoot
+                && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(127);
+            if (setUp)
+                setUp();
+        });
         process.start(QStringLiteral(TARN_FIF_PROGRAM), arguments);
         process.waitForFinished(-1);
         Run result;
@@ -260,6 +278,149 @@ private Q_SLOTS:
         }
         // The same expression is refused with the same words, with or without -w.
         QCOMPARE(word.errors, plain.errors);
+    }
+
+    void outputThatCannotBeWrittenIsAnError_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a full device") << "device" << QStringList {} << ENOSPC;
+        QTest::newRow("a full device, counts only")
+            << "device" << QStringList { "--count" } << ENOSPC;
+        QTest::newRow("a full device, help") << "device" << QStringList { "--help" } << ENOSPC;
+        QTest::newRow("a full disk") << "disk" << QStringList {} << EFBIG;
+        QTest::newRow("a closed pipe, SIGPIPE ignored") << "pipe" << QStringList {} << EPIPE;
+    }
+
+    void outputThatCannotBeWrittenIsAnError()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, options);
+        QFETCH(int, error);
+        // More than the output buffer holds, so that writes fail while the search runs.
+        FifTestTree::writeFile(
+            m_dir.path() + QStringLiteral("/many.txt"), QByteArray("alpha\n").repeated(50000));
+        const QByteArray written = QFile::encodeName(m_dir.path() + QStringLiteral("/written.txt"));
+        const Run result = run(options + QStringList { "alpha", "many.txt" }, {}, false, [&] {
+            int fd = -1;
+            if (where == QLatin1String("device")) {
+                fd = ::open("/dev/full", O_WRONLY);
+            } else if (where == QLatin1String("disk")) {
+                // Past the file-size limit a write fails as on a full disk.
+                fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                const rlimit limit { 4096, 4096 };
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_IGN);
+            } else {
+                int ends[2];
+                if (::pipe(ends) == 0) {
+                    ::close(ends[0]);
+                    fd = ends[1];
+                }
+                std::signal(SIGPIPE, SIG_IGN);
+            }
+            if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0)
+                ::_exit(126);
+        });
+        QCOMPARE(result.errors,
+            QStringLiteral("tarn-fif: write error: ") + qt_error_string(error) + QLatin1Char('\n'));
+        QCOMPARE(result.status, 2);
+    }
+
+    void binaryDataIsNamedNeverPrinted_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        const QByteArray text = QByteArray("text\n").repeated(100);
+        FifTestTree::writeFile(m_dir.path() + QStringLiteral("/binary/image.bin"),
+            "alpha\n" + QByteArray(5000, '\0') + "alpha\n");
+        FifTestTree::writeFile(m_dir.path() + QStringLiteral("/binary/tail.log"),
+            "alpha 1\n" + text + QByteArray("x\0y alpha\0\n", 11) + "alpha 3\n");
+        FifTestTree::writeFile(m_dir.path() + QStringLiteral("/binary/tail-without-hit.log"),
+            "alpha\n" + text + QByteArray(5000, '\0') + "\nomega\n");
+        QTest::newRow("an operand that does not look like text") << QStringList { "alpha",
+            "binary/image.bin" } << 0 << QStringList { "binary/image.bin: binary file matches" };
+        QTest::newRow("an operand that does not look like text, no match")
+            << QStringList { "omega", "binary/image.bin" } << 1 << QStringList {};
+        QTest::newRow("text, then binary data") << QStringList { "alpha", "binary/tail.log" } << 0
+                                                << QStringList { "binary/tail.log (1): alpha 1",
+                                                       "binary/tail.log: binary file matches" };
+        QTest::newRow("text, then binary data without a match")
+            << QStringList { "alpha", "binary/tail-without-hit.log" } << 0
+            << QStringList { "binary/tail-without-hit.log (1): alpha" };
+        QTest::newRow("files with matches") << QStringList { "-l", "alpha", "binary/image.bin",
+            "binary/tail.log" } << 0 << QStringList { "binary/image.bin", "binary/tail.log" };
+        QTest::newRow("counts") << QStringList { "--count", "alpha", "binary/tail.log" } << 0
+                                << QStringList { "files read: 1", "files with hits: 1",
+                                       "line hits: 2" };
+        QTest::newRow("a folder skips what does not look like text")
+            << QStringList { "--filter", "*.bin;tail.log", "alpha", "binary" } << 0
+            << QStringList { "binary/tail.log (1): alpha 1",
+                   "binary/tail.log: binary file matches" };
+    }
+
+    void binaryDataIsNamedNeverPrinted()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        const Run result = run(QStringList { "-c" } + arguments);
+        QCOMPARE(result.errors, QString());
+        QCOMPARE(result.lines, lines);
+        QCOMPARE(result.status, status);
+        QVERIFY(!result.output.contains('\0'));
+    }
+
+    void hugeSparseOperandIsSearchedInBoundedMemory()
+    {
+        // Half a GiB of NULs without a line feed, then a match: searched in a window of
+        // its own size it would not fit into the address space the search gets.
+        const qint64 holeBytes = 512 * 1024 * 1024;
+        const QString path = m_dir.path() + QStringLiteral("/sparse.img");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(holeBytes));
+        QVERIFY(file.seek(holeBytes));
+        QVERIFY(file.write("alpha\n") == 6);
+        file.close();
+        const auto limited = [] {
+            if (!addressSpaceCanBeLimited)
+                return;
+            const rlimit limit { 256 * 1024 * 1024, 256 * 1024 * 1024 };
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(126);
+        };
+        const Run found = run({ "-j", "1", "alpha", "sparse.img" }, {}, false, limited);
+        const Run notFound = run({ "-j", "1", "omega", "sparse.img" }, {}, false, limited);
+        QFile::remove(path);
+        QCOMPARE(found.errors, QString());
+        QCOMPARE(found.output, QByteArray("sparse.img: binary file matches\n"));
+        QCOMPARE(found.status, 0);
+        QCOMPARE(notFound.errors, QString());
+        QCOMPARE(notFound.output, QByteArray());
+        QCOMPARE(notFound.status, 1);
+    }
+
+    void operandsThatAreNeitherFilesNorFoldersAreReported()
+    {
+        const QString fifo = m_dir.path() + QStringLiteral("/operand.fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const Run alone = run({ "alpha", "operand.fifo" });
+        const Run beside = run({ "-c", "alpha", "operand.fifo", "src/a.h" });
+        const Run quiet = run({ "-s", "alpha", "operand.fifo" });
+        QFile::remove(fifo);
+        const QString message = QStringLiteral(
+            "tarn-fif: operand.fifo: not a regular file or a folder, not searched\n");
+        QCOMPARE(alone.errors, message);
+        QCOMPARE(alone.lines, QStringList());
+        QCOMPARE(alone.status, 2);
+        QCOMPARE(beside.errors, message);
+        QCOMPARE(beside.lines, QStringList { "src/a.h (1): int alpha;" });
+        QCOMPARE(beside.status, 2);
+        QCOMPARE(quiet.errors, QString());
+        QCOMPARE(quiet.status, 2);
     }
 
     void refusesInvalidExpressionWithItsReason_data()

@@ -1,6 +1,7 @@
 // tarn-fif: searches files, and the text files below folders, for lines that match an
 // expression, with the FifJob and FifWorker that the find-in-files panel uses, and
-// prints each hit as the panel shows it, as soon as it is found.
+// prints each hit as the panel shows it, as soon as it is found. Binary data that
+// matches is named, never printed: "file: binary file matches", as grep and ripgrep say.
 
 #include <gui/tarn/FifHitsModel.h>
 #include <gui/tarn/FifInput.h>
@@ -27,9 +28,11 @@ enum ExitStatus { Found = 0, NotFound = 1, Trouble = 2 };
 
 const char programName[] = "tarn-fif";
 
-void writeBytes(FILE *stream, const QByteArray &bytes)
+// Whether all of @p bytes went into the stream; errno says why not.
+bool writeBytes(FILE *stream, const QByteArray &bytes)
 {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    errno = 0;
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
 }
 
 void writeLine(FILE *stream, const QString &text)
@@ -75,6 +78,25 @@ struct Printer
     QByteArray lastFileBytes;
     QByteArray line;
     bool troubled = false;
+    /** Stopped when the output cannot be written: nobody would see the rest. */
+    FifJob *job = nullptr;
+    /** The errno of the first write to standard output that failed, or 0. */
+    int outputError = 0;
+
+    void output(const QByteArray &bytes)
+    {
+        if (!outputError && !writeBytes(stdout, bytes))
+            outputFailed(errno);
+    }
+
+    void outputFailed(int error)
+    {
+        if (outputError)
+            return;
+        outputError = error ? error : EIO;
+        if (job)
+            job->stop();
+    }
 
     QByteArray fileBytes(const FifHit &hit) const
     {
@@ -124,7 +146,12 @@ struct Printer
         line += lastFileBytes;
         if (filesOnly) {
             line += '\n';
-            writeBytes(stdout, line);
+            output(line);
+            return;
+        }
+        if (hit.binary) {
+            line += ": binary file matches\n";
+            output(line);
             return;
         }
         line += colours.separator;
@@ -148,7 +175,7 @@ struct Printer
             appendUtf8(QStringView(hit.text).mid(start + length));
         }
         line += '\n';
-        writeBytes(stdout, line);
+        output(line);
     }
 
     void appendUtf8(QStringView text)
@@ -231,6 +258,21 @@ private:
     const QStringList m_operands;
 };
 
+/**
+ * Flushes and closes standard output, as the last thing the program does: output that
+ * could not be written is an error, as in grep, whatever was found.
+ */
+int finishOutput(Printer &printer, int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        printer.outputFailed(errno);
+    if (std::fclose(stdout) != 0)
+        printer.outputFailed(errno);
+    if (!printer.outputError)
+        return status;
+    return fail(QStringLiteral("write error: ") + qt_error_string(printer.outputError));
+}
+
 QString helpText(const QCommandLineParser &parser)
 {
     // Qt names the program by the path it was started from; grep and ripgrep by its name.
@@ -251,9 +293,12 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral(
         "Searches each FILE, and the text files below each FOLDER (default: the current "
         "directory), for lines that match EXPRESSION and prints each as \"file (line): text\".\n"
+        "A file that does not look like text, and the rest of a file from a line that holds a "
+        "NUL byte on, are binary data: a match there prints \"file: binary file matches\".\n"
         "Exit status: 0 when a line matched, 1 when none did, 2 when something could not be "
-        "searched (a missing or unreadable operand, file or folder) or for an invalid expression "
-        "or usage, even when lines matched."));
+        "searched (a missing or unreadable operand, file or folder, or an operand that is "
+        "neither a regular file nor a folder), when the output could not be written, or for an "
+        "invalid expression or usage, even when lines matched."));
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
         QStringLiteral("Show this help and exit."));
     const QCommandLineOption literal(
@@ -295,9 +340,10 @@ int main(int argc, char **argv)
 
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(parser.errorText());
+    Printer printer;
     if (parser.isSet(help)) {
-        writeBytes(stdout, helpText(parser).toUtf8());
-        return Found;
+        printer.output(helpText(parser).toUtf8());
+        return finishOutput(printer, Found);
     }
     const QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
@@ -316,7 +362,6 @@ int main(int argc, char **argv)
             return fail(QStringLiteral("-j takes a number of threads, 1 or more"));
     }
 
-    Printer printer;
     FifInput &input = printer.input;
     input = FifInput(parser.value(filter));
     input.what = arguments.first();
@@ -366,18 +411,21 @@ int main(int argc, char **argv)
 
     FifManager manager(nullptr);
     auto *job = new OperandsJob(&manager, &printer, operands);
+    printer.job = job;
     QObject::connect(job, &QThread::finished, &app, &QCoreApplication::quit);
     job->start(input);
     QCoreApplication::exec();
     job->wait();
 
     if (printer.countOnly) {
-        writeLine(stdout, QStringLiteral("files read: %1").arg(job->getReadFileCount()));
-        writeLine(stdout, QStringLiteral("files with hits: %1").arg(job->getFileHitCount()));
-        writeLine(stdout, QStringLiteral("line hits: %1").arg(printer.lineHits));
+        printer.output(QStringLiteral("files read: %1\nfiles with hits: %2\nline hits: %3\n")
+                           .arg(job->getReadFileCount())
+                           .arg(job->getFileHitCount())
+                           .arg(printer.lineHits)
+                           .toUtf8());
     }
-    std::fflush(stdout);
-    if (printer.troubled)
-        return Trouble;
-    return printer.lineHits > 0 ? Found : NotFound;
+    return finishOutput(printer,
+        printer.troubled           ? Trouble
+            : printer.lineHits > 0 ? Found
+                                   : NotFound);
 }

@@ -38,7 +38,10 @@ public:
 
     /** A hit is valid when it has a line number and its job still exists. */
     bool isValid() const;
-    /** "file (line): text" with the file in native separators; empty for an invalid hit. */
+    /**
+     * "file (line): text" with the file in native separators, or "file: binary file
+     * matches" for a hit in binary data; empty for an invalid hit.
+     */
     QString toString() const;
     /** The file as a canonical path, a relative one resolved against the job's working directory;
      * empty when invalid or gone. */
@@ -68,9 +71,17 @@ public:
     qint64 rawPosition = -1;
     /**
      * The line without its terminator. A line longer than 4096 characters is kept as
-     * a 4096-character window that contains the start of the match.
+     * a 4096-character window that contains the start of the match. Empty for a hit in
+     * binary data.
      */
     QString text;
+    /**
+     * Whether the match lies in binary data: in a file that does not look like text (the
+     * folder walk skips those, but a file can be named to the search), or after a line
+     * that holds a NUL byte. Binary data is not shown: such a hit has no text, its line
+     * and positions are where the binary data begins, and it is the file's last hit.
+     */
+    bool binary = false;
 };
 
 } // namespace Tarn

@@ -29,7 +29,9 @@ class FifJob;
  * is text when fewer than half of its first 400 characters are control characters other
  * than white space. Text is UTF-8, a line that is not valid UTF-8 is read as Latin-1, and
  * a file with a byte-order mark is read in the encoding it names (UTF-8, UTF-16LE,
- * UTF-16BE).
+ * UTF-16BE). From the first line that holds a NUL byte on, a file is binary data: it is
+ * searched in a bounded window and its first match is reported as a hit without text
+ * (FifHit::binary), which ends the file's search.
  *
  * The walk and every step of it run on the worker's thread: search() calls
  * searchFolder() for each folder, which calls searchFile() for each text file and
@@ -57,8 +59,9 @@ public:
     /**
      * Runs a search of @p paths instead of the input's @c where, in order: a folder is
      * searched as search() searches it, a file as it is (whatever the filter, and
-     * without the text sniff); what does not exist is reported through unreadable().
-     * For callers that name files, such as a command line.
+     * without the text sniff: a file that does not look like text is binary data);
+     * what does not exist, cannot be read or is neither a regular file nor a folder is
+     * reported through unreadable(). For callers that name files, such as a command line.
      */
     void searchPaths(const QStringList &paths);
     /**
@@ -73,7 +76,11 @@ public:
     void addFolder(const QString &folder, QList<QDir> &list) const;
 
 public Q_SLOTS:
-    /** Scans one file and reports its hits; a file that cannot be opened is skipped. */
+    /**
+     * Scans one file and reports its hits. A file that cannot be opened, or that is not
+     * a regular file (a FIFO, a device, a folder), is skipped and reported through
+     * unreadable().
+     */
     virtual void searchFile(const QString &path);
     /** Searches the files of @p folder and, with sub-folders on, each sub-folder where it is
      * listed. */
@@ -85,7 +92,8 @@ Q_SIGNALS:
     void found(const Gui::Tarn::FifHitList &hits);
     /**
      * A file or folder of the walk that exists but could not be opened, listed or read to
-     * its end; @p reason is the system's description. The search skips it and goes on.
+     * its end, or a file named to searchFile() that is not a regular file; @p reason says
+     * why. The search skips it and goes on.
      */
     void unreadable(const QString &path, const QString &reason);
 
