@@ -5,6 +5,7 @@
 #include "FileSizeLimit.h"
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
+#include "UnprivilegedRun.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -530,6 +531,7 @@ private Q_SLOTS:
 
     void readOnlyFileIsNotOverwritten()
     {
+        TARN_RUN_WHERE_FILE_PERMISSIONS_APPLY();
         QTemporaryDir folder;
         const QString fileName = folder.filePath(QStringLiteral("locked.csv"));
         QFile locked(fileName);
