@@ -216,6 +216,32 @@ private Q_SLOTS:
         QVERIFY(!bench.tabBar->isTabFlashing(first));
     }
 
+    void aTabOutlivingItsDocumentNeverTouchesIt()
+    {
+        Workbench bench;
+        MdiSubWindow *first = bench.open(QStringLiteral("First"));
+        MdiSubWindow *second = bench.open(QStringLiteral("Second"));
+        // The tab bar hears of a death through destroyed(). Host code that cuts every
+        // connection of a document, destroyed() among them, lets it die unannounced,
+        // and its tab outlives it.
+        second->disconnect();
+        delete second;
+        QCOMPARE(bench.tabBar->count(), 2);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(1), nullptr);
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(first), 0);
+        QMdiSubWindow *const active = bench.area->activeSubWindow();
+        bench.tabBar->setCurrentIndex(1);
+        QCOMPARE(bench.area->activeSubWindow(), active);
+        bench.tabBar->setTabFlashing(first, true);
+        bench.tabBar->setTabFlashing(first, false);
+
+        // Closing the dead document's tab takes the tab away and touches nothing else.
+        bench.tabBar->onTabCloseRequested(1);
+        QCOMPARE(bench.tabBar->count(), 1);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(0), first);
+        QVERIFY(!first->isHidden());
+    }
+
     void tabsStayInStepWhenMoved()
     {
         Workbench bench;
