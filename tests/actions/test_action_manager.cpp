@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
@@ -57,10 +58,24 @@ class TargetView : public QObject
 public:
     int selectAllCalls = 0;
     int pasteCalls = 0;
+    /** Pastes on every view: counted outside the views, so that a dead one's count is seen. */
+    static inline int pastesOnAnyView = 0;
 public Q_SLOTS:
     void selectAll() { ++selectAllCalls; }
-    void paste() { ++pasteCalls; }
+    void paste()
+    {
+        ++pasteCalls;
+        ++pastesOnAnyView;
+    }
 };
+
+/** Lets every call queued so far run. */
+void runQueuedCalls()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    QTRY_VERIFY(reached);
+}
 
 } // namespace
 
@@ -349,8 +364,15 @@ private Q_SLOTS:
         auto *view = new TargetView;
         mediator->updateTarget(view, true, true, SLOT(paste()));
         action->trigger();
+        QCOMPARE(view->pasteCalls, 0); // queued, never inside the trigger
+        runQueuedCalls();
+        QCOMPARE(view->pasteCalls, 1);
+
+        const int pastesBefore = TargetView::pastesOnAnyView;
+        action->trigger();
         delete view;
-        QCoreApplication::processEvents(); // nothing runs on the dead view
+        runQueuedCalls();
+        QVERIFY2(TargetView::pastesOnAnyView == pastesBefore, "nothing runs on the dead view");
         QVERIFY(!action->isEnabled());
         delete mediator;
     }
