@@ -228,7 +228,8 @@ private Q_SLOTS:
         second->disconnect();
         delete second;
         QCOMPARE(bench.tabBar->count(), 2);
-        QCOMPARE(bench.tabBar->getMdiSubWindow(1), nullptr);
+        // Compared without printing: a dangling pointer could not be printed.
+        QVERIFY2(bench.tabBar->getMdiSubWindow(1) == nullptr, "the dead window's guard reads null");
         QCOMPARE(bench.tabBar->getMdiSubWindowIndex(first), 0);
         QMdiSubWindow *const active = bench.area->activeSubWindow();
         bench.tabBar->setCurrentIndex(1);
