@@ -1,6 +1,8 @@
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/port/Version.h>
 
+#include "SettingsFileGuard_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutex>
 
@@ -118,6 +120,7 @@ struct SharedBackingStore
     std::unique_ptr<QSettings> store; // guarded by lock
     std::unique_ptr<SettingsImp> identity; // guarded by lock
     bool cleanupRegistered = false; // guarded by lock
+    SettingsFileGuard fileGuard; // guarded by lock
 
     QSettings *storeFor(const SettingsImp &wanted)
     {
@@ -163,6 +166,17 @@ auto withStore(const SettingsImp &identity, Operation operation)
     SharedBackingStore &shared = SharedBackingStore::instance();
     QMutexLocker locker(&shared.lock);
     return operation(*shared.storeFor(identity));
+}
+
+/** Runs @p operation, which writes, unless the store's file must stay as it is. */
+template<typename Operation>
+void withWritableStore(const SettingsImp &identity, Operation operation)
+{
+    SharedBackingStore &shared = SharedBackingStore::instance();
+    QMutexLocker locker(&shared.lock);
+    QSettings &store = *shared.storeFor(identity);
+    if (shared.fileGuard.mayWrite(store.fileName()))
+        operation(store);
 }
 
 QString nameOrApplicationName(const char *name)
@@ -217,7 +231,7 @@ QVariant Settings::getValue(const QString &key, const QVariant &fallback) const
 
 void Settings::setValue(const QString &key, const QVariant &value)
 {
-    withStore(*d, [&](QSettings &store) { store.setValue(key, value); });
+    withWritableStore(*d, [&](QSettings &store) { store.setValue(key, value); });
 }
 
 void Settings::remove(const QString &key)
@@ -225,7 +239,7 @@ void Settings::remove(const QString &key)
     // QSettings::remove("") would erase every key of the store's group.
     if (key.isEmpty())
         return;
-    withStore(*d, [&](QSettings &store) { store.remove(key); });
+    withWritableStore(*d, [&](QSettings &store) { store.remove(key); });
 }
 
 QStringList Settings::getChildKeys(const QString &group) const
@@ -256,10 +270,13 @@ void Settings::sync()
 QSettings::Status Settings::getStatus() const
 {
     // Without the sync a write that is still pending would look like a success.
-    return withStore(*d, [](QSettings &store) {
-        store.sync();
-        return store.status();
-    });
+    SharedBackingStore &shared = SharedBackingStore::instance();
+    QMutexLocker locker(&shared.lock);
+    QSettings &store = *shared.storeFor(*d);
+    if (shared.fileGuard.isRefused(store.fileName()))
+        return QSettings::AccessError;
+    store.sync();
+    return store.status();
 }
 
 QString Settings::getGroupPath() const

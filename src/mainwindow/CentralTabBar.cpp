@@ -207,6 +207,11 @@ int CentralTabBar::addMdiSubWindow(QMdiSubWindow *subWindow)
     auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow);
     if (!mdiSubWindow || getMdiSubWindowIndex(subWindow) >= 0)
         return -1;
+    // A window destroyed after its destroyed() was disconnected left its tab behind;
+    // a new window at its address replaces it.
+    const qsizetype deadTab = d->tabObjects.indexOf(subWindow);
+    if (deadTab >= 0)
+        d->removeTabAt(int(deadTab));
     const bool wasHidden = isHidden();
 
     int index = -1;
@@ -245,7 +250,9 @@ void CentralTabBar::removeMdiSubWindow(QMdiSubWindow *subWindow)
 
 int CentralTabBar::getMdiSubWindowIndex(const QMdiSubWindow *subWindow) const
 {
-    return subWindow ? d->tabObjects.indexOf(subWindow) : -1;
+    const int index = subWindow ? int(d->tabObjects.indexOf(subWindow)) : -1;
+    // A window that died unannounced leaves its address behind, which a new window may get.
+    return index >= 0 && d->tabData(index).subWindow == subWindow ? index : -1;
 }
 
 QMdiSubWindow *CentralTabBar::getMdiSubWindow(int index) const
@@ -370,6 +377,8 @@ void CentralTabBar::onTabCloseRequested(int index)
     // The tab goes once the document has agreed to close.
     if (QMdiSubWindow *subWindow = getMdiSubWindow(index))
         subWindow->close();
+    else if (index >= 0 && index < count())
+        d->removeTabAt(index);
 }
 
 QRect CentralTabBar::tabCloseButtonRect(int index) const

@@ -54,13 +54,29 @@ void CsvImWriter::writeComment(const QString &comment)
 
 QString CsvImWriter::toField(const QString &field)
 {
+    // A line that starts with "#" reads as a comment line.
     const bool needsQuotes = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
-        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
+        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))
+        || field.startsWith(QLatin1Char('#'));
     if (!needsQuotes)
         return field;
     QString quoted = field;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CsvImWriter::toPathElement(const QString &text)
+{
+    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            escaped.append(QLatin1Char('\\'));
+        escaped.append(c);
+    }
+    return escaped;
 }
 
 void CsvImWriter::writeTree(const QModelIndex &parent, const QAbstractItemModel &model)
@@ -86,7 +102,7 @@ void CsvImWriter::writeItem(const QModelIndex &index, const QAbstractItemModel &
 {
     QStringList ancestors;
     for (QModelIndex ancestor = index.parent(); ancestor.isValid(); ancestor = ancestor.parent())
-        ancestors.prepend(ancestor.sibling(ancestor.row(), 0).data(Qt::DisplayRole).toString());
+        ancestors.prepend(toPathElement(ancestor.sibling(ancestor.row(), 0).data().toString()));
     *this << toField(ancestors.join(QLatin1Char('/')));
     for (int column : ItemExport::exportedColumns(model, d->headerView))
         *this << ',' << toField(ItemExport::cellText(model, index, column));

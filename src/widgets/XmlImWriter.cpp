@@ -76,6 +76,23 @@ void appendCodePoint(QString &text, char32_t c)
 class XmlImWriterImp
 {
 public:
+    /**
+     * The element of a column titled @p title. A reader takes every element named as
+     * the row element for a row, so such a name, and each name it could be confused
+     * with ("_item", "__item", ...), gets one more leading "_".
+     */
+    static QString columnElementName(const QString &title)
+    {
+        QString name = XmlImWriter::toElementName(title);
+        const QLatin1String rowName(itemElement);
+        qsizetype underscores = 0;
+        while (underscores < name.size() && name.at(underscores) == QLatin1Char('_'))
+            ++underscores;
+        if (QStringView(name).sliced(underscores) == rowName)
+            name.prepend(QLatin1Char('_'));
+        return name;
+    }
+
     /** The element names of the exported columns, made once per model written. */
     const QList<QPair<int, QString>> &columnElements(const QAbstractItemModel &model)
     {
@@ -85,7 +102,7 @@ public:
             for (int column : ItemExport::exportedColumns(model, headerView)) {
                 QString title = ItemExport::columnTitle(model, column);
                 title.replace(QLatin1Char(' '), QLatin1Char('_'));
-                elements.append({ column, XmlImWriter::toElementName(title) });
+                elements.append({ column, columnElementName(title) });
             }
         }
         return elements;

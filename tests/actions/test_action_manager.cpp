@@ -7,6 +7,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
@@ -66,10 +67,24 @@ class TargetView : public QObject
 public:
     int selectAllCalls = 0;
     int pasteCalls = 0;
+    /** Pastes on every view: counted outside the views, so that a dead one's count is seen. */
+    static inline int pastesOnAnyView = 0;
 public Q_SLOTS:
     void selectAll() { ++selectAllCalls; }
-    void paste() { ++pasteCalls; }
+    void paste()
+    {
+        ++pasteCalls;
+        ++pastesOnAnyView;
+    }
 };
+
+/** Lets every call queued so far run. */
+void runQueuedCalls()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    QTRY_VERIFY(reached);
+}
 
 } // namespace
 
@@ -414,8 +429,15 @@ private Q_SLOTS:
         auto *view = new TargetView;
         mediator->updateTarget(view, true, true, SLOT(paste()));
         action->trigger();
+        QCOMPARE(view->pasteCalls, 0); // queued, never inside the trigger
+        runQueuedCalls();
+        QCOMPARE(view->pasteCalls, 1);
+
+        const int pastesBefore = TargetView::pastesOnAnyView;
+        action->trigger();
         delete view;
-        QCoreApplication::processEvents(); // nothing runs on the dead view
+        runQueuedCalls();
+        QVERIFY2(TargetView::pastesOnAnyView == pastesBefore, "nothing runs on the dead view");
         QVERIFY(!action->isEnabled());
         delete mediator;
     }

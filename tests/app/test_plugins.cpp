@@ -6,6 +6,7 @@
 #include "IsolatedEnvironment.h"
 #include "ProbeProcess.h"
 #include "TestMain.h"
+#include "UnprivilegedRun.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -361,6 +362,7 @@ private Q_SLOTS:
 
     void unreadableHostConfigurationStillEndsTheStartup()
     {
+        TARN_RUN_WHERE_FILE_PERMISSIONS_APPLY();
         QTemporaryDir root;
         const QString file = probeHostConfigurationIn(root.path());
         writeFile(file,

@@ -1,13 +1,45 @@
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/port/Version.h>
 
+#include "FileSizeLimit.h"
+#include "StandardErrorCapture.h"
 #include "TestMain.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
 
 using Gui::Tarn::Settings;
+using Tarn::Test::StandardErrorCapture;
+
+namespace {
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &fileName, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+const char keptNotice[] = "could not be read completely; its former content is kept in ";
+
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -18,6 +50,13 @@ private:
     {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/Quarva/") + application + QStringLiteral(".conf");
+    }
+
+    /** A product of its own for the current data row: each settings file is looked at once. */
+    static QString productOfThisRow(const char *prefix)
+    {
+        return QLatin1String(prefix)
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
     }
 
 private Q_SLOTS:
@@ -237,6 +276,106 @@ private Q_SLOTS:
         Settings writable("Store");
         writable.setValue(QStringLiteral("Key"), 1);
         QCOMPARE(writable.getStatus(), QSettings::NoError);
+    }
+
+    void aFileTheReaderCannotReadIsKeptBeforeTheFirstWrite_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("as the toolkit writes it") << QByteArray("[7.2]\nStore\\Kept=1\n") << true;
+        QTest::newRow("comments, blanks and CR LF")
+            << QByteArray("; a note\r\n\r\n[General]\r\nKey = 1 ; why\r\n") << true;
+        QTest::newRow("line break and ; in quotes")
+            << QByteArray("[7.2]\nKey=\"a\nb; c\"\n") << true;
+        QTest::newRow("byte-order mark and UTF-8") << QByteArray(
+            "\xEF\xBB\xBF[7.2]\nName=Gr\xC3\xBC\xC3\x9F"
+            "e\n") << true;
+        QTest::newRow("escaped line break") << QByteArray("[7.2]\nKey=a\\\nb\n") << true;
+        QTest::newRow("a line without =")
+            << QByteArray("[7.2]\nKey=1\nremember to call Anna\n") << false;
+        QTest::newRow("= only inside quotes") << QByteArray("[7.2]\n\"a=b\"\n") << false;
+        QTest::newRow("section without ]") << QByteArray("[7.2\nKey=1\n") << false;
+        QTest::newRow("not UTF-8") << QByteArray("[7.2]\nKey=Gr\xFC\xDF"
+                                                 "e\n")
+                                   << false;
+        QTest::newRow("NUL byte") << QByteArray("[7.2]\nKey=a\0b\n", 14) << false;
+        QTest::newRow("binary garbage") << randomBytes(4096, 20) << false;
+        QByteArray junk;
+        while (junk.size() < 10 * 1024 * 1024)
+            junk += "all work and no play; makes = a dull file\n"
+                + randomBytes(64, quint32(junk.size()));
+        QTest::newRow("ten megabytes of junk") << junk << false;
+    }
+
+    void aFileTheReaderCannotReadIsKeptBeforeTheFirstWrite()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, readable);
+        const QString product = productOfThisRow("Guarded-");
+        Port::Version::setOverride("product", product);
+        const QString file = configFile(product);
+        QVERIFY(writeFile(file, contents));
+
+        StandardErrorCapture standardError;
+        {
+            Settings settings("Store");
+            settings.setValue(QStringLiteral("Written"), 1);
+            // A second write, through a store of another identity in the same file.
+            Settings("Other").setValue(QStringLiteral("Written"), 2);
+            QCOMPARE(settings.getStatus(), QSettings::NoError);
+        }
+        const QByteArray trace = standardError.text();
+
+        const QString copy = file + QStringLiteral(".unreadable");
+        QCOMPARE(QFile::exists(copy), !readable);
+        QCOMPARE(trace.count(keptNotice), readable ? 0 : 1);
+        if (!readable) {
+            QVERIFY2(contentsOf(copy) == contents, "the copy holds the file's bytes as they were");
+            QVERIFY2(trace.contains(QFile::encodeName(copy)), trace.constData());
+        }
+        QSettings written(file, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("7.2/Store/Written")).toInt(), 1);
+        QCOMPARE(written.value(QStringLiteral("7.2/Other/Written")).toInt(), 2);
+    }
+
+    void anEarlierCopyOfOtherBytesIsKeptToo()
+    {
+        Port::Version::setOverride("product", QStringLiteral("KeptTwice"));
+        const QString file = configFile(QStringLiteral("KeptTwice"));
+        const QString earlier = file + QStringLiteral(".unreadable");
+        QVERIFY(writeFile(earlier, "what was unreadable last week"));
+        const QByteArray garbage = randomBytes(1024, 7);
+        QVERIFY(writeFile(file, garbage));
+
+        StandardErrorCapture standardError;
+        Settings("Store").setValue(QStringLiteral("Key"), 1);
+        QVERIFY(standardError.text().contains(keptNotice));
+        QCOMPARE(contentsOf(earlier), QByteArray("what was unreadable last week"));
+        QCOMPARE(contentsOf(file + QStringLiteral(".unreadable.2")), garbage);
+    }
+
+    void aFileThatCannotBeKeptIsNotWrittenOver()
+    {
+        Port::Version::setOverride("product", QStringLiteral("NoRoomForACopy"));
+        const QString file = configFile(QStringLiteral("NoRoomForACopy"));
+        // Garbage in which the reader finds no key: without the guard, the rewrite
+        // would be small enough to succeed.
+        QByteArray garbage = randomBytes(64 * 1024, 3);
+        garbage.replace('=', 'x').replace('[', 'y');
+        QVERIFY(writeFile(file, garbage));
+
+        StandardErrorCapture standardError;
+        Settings settings("Store");
+        {
+            // Room for the new settings, not for a copy of the old file.
+            const Tarn::Test::FileSizeLimit limit(4096);
+            settings.setValue(QStringLiteral("Key"), 1);
+            settings.sync();
+            QCOMPARE(settings.getStatus(), QSettings::AccessError);
+        }
+        QVERIFY(standardError.text().contains("no copy of it could be kept"));
+        QVERIFY2(contentsOf(file) == garbage, "the unreadable file stays as it was");
+        QVERIFY(!QFile::exists(file + QStringLiteral(".unreadable")));
     }
 };
 

@@ -166,17 +166,31 @@ private Q_SLOTS:
         Q_UNUSED(c)
     }
 
-    void anAreaGoneMeanwhileOnlyClosesTheDialog()
+    void anAreaGoneMeanwhileActivatesNothing()
     {
         auto *area = new QMdiArea;
         area->show();
         addWindow(*area, QStringLiteral("A"));
+        QMdiSubWindow *chosen = addWindow(*area, QStringLiteral("B"));
         SelectWindowDialog dialog;
         dialog.initializeContents(area);
+        dialog.clearSelection();
+        dialog.setSelected(1, true);
+        QCOMPARE(dialog.getSelectedText(), QStringLiteral("B"));
+        // The chosen window lives on in another area (floated into another main
+        // window, say); the area the dialog was filled from is gone.
+        QMdiArea elsewhere;
+        elsewhere.show();
+        QMdiSubWindow *resident = addWindow(elsewhere, QStringLiteral("C"));
+        elsewhere.addSubWindow(chosen);
         delete area;
-        dialog.show();
+        elsewhere.setActiveSubWindow(resident);
+        QCoreApplication::processEvents();
+        QSignalSpy activated(&elsewhere, &QMdiArea::subWindowActivated);
         dialog.accept();
-        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY2(activated.isEmpty(), "only a window of the dialog's own area is activated");
+        QCOMPARE(elsewhere.activeSubWindow(), resident);
     }
 
     void aDoubleClickActivatesTheWindow()

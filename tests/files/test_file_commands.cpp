@@ -19,6 +19,7 @@
 
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
+#include "UnprivilegedRun.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -455,8 +456,7 @@ private Q_SLOTS:
 
     void readOnlyFileIsSavedUnderAnotherName()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write to read-only files");
+        TARN_RUN_WHERE_FILE_PERMISSIONS_APPLY();
         const QString file = path(QStringLiteral("locked.txt"));
         QFile locked(file);
         QVERIFY(locked.open(QIODevice::WriteOnly));

@@ -9,11 +9,14 @@
 #include "TestMain.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace Gui::Tarn;
@@ -52,6 +55,60 @@ bool finishesOnItsOwnThread(std::function<void()> work)
     thread.join();
     return true;
 }
+
+/**
+ * Threads that call into the supervisor while the test's thread, the application
+ * thread, processes no events: a call that waits for the application thread then
+ * never returns. endWithoutEvents() bounds that wait, so that such a fault fails its
+ * own test within seconds instead of hanging the rest of the file; callers still
+ * waiting are released by processing events and joined before the test ends.
+ */
+class CallerThreads
+{
+public:
+    CallerThreads() = default;
+    CallerThreads(const CallerThreads &) = delete;
+    CallerThreads &operator=(const CallerThreads &) = delete;
+
+    ~CallerThreads()
+    {
+        if (!QTest::qWaitFor([this] { return finishedCount() == m_threads.size(); }, 30000))
+            qFatal("%s: threads still wait for the application thread after the test",
+                QTest::currentTestFunction());
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+
+    void start(std::function<void()> work)
+    {
+        m_threads.emplace_back([this, work] {
+            work();
+            std::lock_guard<std::mutex> locker(m_mutex);
+            ++m_finished;
+            m_threadFinished.notify_all();
+        });
+    }
+
+    /** Whether every thread ended within @p bound while this thread processed no events. */
+    bool endWithoutEvents(std::chrono::milliseconds bound = std::chrono::seconds(10))
+    {
+        std::unique_lock<std::mutex> locker(m_mutex);
+        return m_threadFinished.wait_for(
+            locker, bound, [this] { return m_finished == m_threads.size(); });
+    }
+
+private:
+    size_t finishedCount()
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        return m_finished;
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_threadFinished;
+    size_t m_finished = 0; // guarded by m_mutex
+};
 
 /** Registers @p managers in order, each under an identifier of its own. */
 void registerInOrder(
@@ -590,23 +647,23 @@ private Q_SLOTS:
     void callsFailAtOnceWhileTheApplicationExits()
     {
         auto *application = ApplicationBase::getInstance();
+        const auto notExiting = qScopeGuard([application] { application->setExitingFlag(false); });
         FileEditorManagerStub manager;
         TestSupervisor supervisor;
         supervisor.RegisterFileEditorManager(firstId, &manager);
         application->setExitingFlag(true);
-        qint64 closeResult = -1;
-        int openResult = 0;
-        // Joined without processing events: a call that waited for this thread would hang.
-        std::thread worker([&] {
+        std::atomic<qint64> closeResult { -1 };
+        std::atomic<int> openResult { 0 };
+        CallerThreads callers;
+        callers.start([&] {
             openResult = supervisor.ExecOpenFileCall("/x.sch", true, nullptr, nullptr, 0);
             closeResult = supervisor.ExecCloseFileCall("/x.sch");
         });
-        worker.join();
+        QVERIFY2(callers.endWithoutEvents(), "a call that waited for this thread would hang");
         const int openOnThisThread =
             supervisor.ExecOpenFileCall("/y.sch", true, nullptr, nullptr, 0);
-        application->setExitingFlag(false);
-        QCOMPARE(openResult, int(GuiI::OpenFailed));
-        QCOMPARE(closeResult, 0);
+        QCOMPARE(openResult.load(), int(GuiI::OpenFailed));
+        QCOMPARE(closeResult.load(), 0);
         QCOMPARE(openOnThisThread, int(GuiI::OpenFailed));
         QVERIFY(manager.opened.empty());
     }
@@ -614,6 +671,7 @@ private Q_SLOTS:
     void aWaitingCallIsRefusedWhenTheApplicationStartsExiting()
     {
         auto *application = ApplicationBase::getInstance();
+        const auto notExiting = qScopeGuard([application] { application->setExitingFlag(false); });
         FileEditorManagerStub manager;
         TestSupervisor supervisor;
         supervisor.RegisterFileEditorManager(firstId, &manager);
@@ -622,13 +680,12 @@ private Q_SLOTS:
         application->installEventFilter(&exitFirst);
         std::atomic<int> result { 0 };
         std::atomic<bool> returned { false };
-        std::thread worker([&] {
+        CallerThreads callers;
+        callers.start([&] {
             result = supervisor.ExecOpenFileCall("/x.sch", true, nullptr, nullptr, 0);
             returned = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(returned.load(), 10000);
-        worker.join();
-        application->setExitingFlag(false);
         QVERIFY(exitFirst.seen);
         QCOMPARE(result.load(), int(GuiI::OpenFailed));
         QVERIFY2(manager.opened.empty(), "a refused call must not run afterwards");
@@ -637,13 +694,14 @@ private Q_SLOTS:
     void waitingCallersReturnWhenTheApplicationStartsExiting()
     {
         auto *application = ApplicationBase::getInstance();
+        const auto notExiting = qScopeGuard([application] { application->setExitingFlag(false); });
         FileEditorManagerStub manager;
         TestSupervisor supervisor;
         supervisor.RegisterFileEditorManager(Port::XUID(1, 1), &manager);
-        std::vector<std::thread> threads;
         std::atomic<int> failed { 0 };
+        CallerThreads callers;
         for (int caller = 0; caller < 4; ++caller) {
-            threads.emplace_back([&] {
+            callers.start([&] {
                 for (int call = 0; call < 20; ++call) {
                     if (supervisor.ExecOpenFileCall("/exit.sch", true, nullptr, nullptr, 0)
                         == GuiI::OpenFailed)
@@ -653,9 +711,7 @@ private Q_SLOTS:
         }
         // This thread does not process events: only the exit can release the callers.
         application->setExitingFlag(true);
-        for (std::thread &thread : threads)
-            thread.join();
-        application->setExitingFlag(false);
+        QVERIFY2(callers.endWithoutEvents(), "the exit must release every waiting caller");
         QCOMPARE(failed.load(), 80);
         QVERIFY(manager.opened.empty());
     }

@@ -216,6 +216,51 @@ private Q_SLOTS:
         QVERIFY(!bench.tabBar->isTabFlashing(first));
     }
 
+    void aTabOutlivingItsDocumentNeverTouchesIt()
+    {
+        Workbench bench;
+        MdiSubWindow *first = bench.open(QStringLiteral("First"));
+        // The tab bar hears of a death through destroyed(). Host code that cuts every
+        // connection of a window, destroyed() among them, lets it die unannounced,
+        // and its tab outlives it. (Without a model, which would hear of nothing either.)
+        auto *second = new MdiSubWindow(bench.area, nullptr);
+        QCOMPARE(bench.tabBar->count(), 2);
+        second->disconnect();
+        delete second;
+        QCOMPARE(bench.tabBar->count(), 2);
+        // Compared without printing: a dangling pointer could not be printed.
+        QVERIFY2(bench.tabBar->getMdiSubWindow(1) == nullptr, "the dead window's guard reads null");
+        QCOMPARE(bench.tabBar->getMdiSubWindowIndex(first), 0);
+        QMdiSubWindow *const active = bench.area->activeSubWindow();
+        bench.tabBar->setCurrentIndex(1);
+        QCOMPARE(bench.area->activeSubWindow(), active);
+        bench.tabBar->setTabFlashing(first, true);
+        bench.tabBar->setTabFlashing(first, false);
+
+        // Closing the dead window's tab takes the tab away and touches nothing else.
+        bench.tabBar->onTabCloseRequested(1);
+        QCOMPARE(bench.tabBar->count(), 1);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(0), first);
+        QVERIFY(!first->isHidden());
+
+        // The allocator may give a new window the dead one's address, which a dead
+        // tab still holds: the new window has a tab of its own all the same. The
+        // storage is kept here, so that the address is reused every time.
+        void *const storage = ::operator new(sizeof(MdiSubWindow));
+        second = new (storage) MdiSubWindow(bench.area, nullptr);
+        second->disconnect();
+        second->~MdiSubWindow();
+        auto *model = new Model(bench.window.get(), QStringLiteral("Text"));
+        model->setTitle(QStringLiteral("Third"));
+        auto *third = new (storage) MdiSubWindow(bench.area, model);
+        model->addWidget(third);
+        const int index = bench.tabBar->getMdiSubWindowIndex(third);
+        QCOMPARE(bench.tabBar->getMdiSubWindow(index), third);
+        QCOMPARE(bench.tabBar->tabText(index), QStringLiteral("Third"));
+        QCOMPARE(bench.tabBar->count(), 2);
+        delete third; // its storage came from ::operator new
+    }
+
     void tabsStayInStepWhenMoved()
     {
         Workbench bench;

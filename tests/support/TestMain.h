@@ -2,6 +2,7 @@
 #define TARN_TEST_TESTMAIN_H
 
 #include "IsolatedEnvironment.h"
+#include "TestSelection.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -19,7 +20,7 @@
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject testObject;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&testObject, argc, argv);                                              \
+        return Tarn::Test::runTests(&testObject, argc, argv);                                      \
     }
 
 #define TARN_TEST_MAIN(TestObject) TARN_TEST_MAIN_WITH(TestObject, QApplication)
@@ -31,7 +32,7 @@
         QCoreApplication app(argc, argv);                                                          \
         TestObject testObject;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&testObject, argc, argv);                                              \
+        return Tarn::Test::runTests(&testObject, argc, argv);                                      \
     }
 
 #endif

@@ -5,6 +5,7 @@
 #include "FileSizeLimit.h"
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
+#include "UnprivilegedRun.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -120,6 +121,66 @@ QList<QStringList> parseCsv(const QString &text)
     return records;
 }
 
+/** Splits a path field into the texts it was made of: "\\" takes the next character as it is. */
+QStringList splitPath(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QStringList elements(QString {});
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) == QLatin1Char('\\') && i + 1 < path.size())
+            elements.last().append(path.at(++i));
+        else if (path.at(i) == QLatin1Char('/'))
+            elements.append(QString());
+        else
+            elements.last().append(path.at(i));
+    }
+    return elements;
+}
+
+/** The rows of a tree in pre-order, each as its ancestors' first-column texts and its own. */
+QList<QStringList> rowsWithAncestors(const QAbstractItemModel &model,
+    const QModelIndex &parent = QModelIndex(), const QStringList &ancestors = {})
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex item = model.index(row, 0, parent);
+        rows.append(ancestors + QStringList { item.data().toString() });
+        rows += rowsWithAncestors(model, item, ancestors + QStringList { item.data().toString() });
+    }
+    return rows;
+}
+
+/**
+ * Reads the rows of an XML export back as a reader of the format does: every "item"
+ * is a row, every other element inside it one of its columns. Each row comes as its
+ * depth, then "column=text" for each column.
+ */
+QList<QStringList> readXmlRows(const QByteArray &xml, QString *error)
+{
+    QList<QStringList> rows;
+    QXmlStreamReader reader(xml);
+    int depth = -1;
+    QList<qsizetype> open; // the rows being read, innermost last
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("item")) {
+            ++depth;
+            open.append(rows.size());
+            rows.append({ QString::number(depth) });
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("item")) {
+            --depth;
+            open.removeLast();
+        } else if (reader.isStartElement() && !open.isEmpty()) {
+            const QString column = reader.name().toString();
+            rows[open.last()].append(column + QLatin1Char('=') + reader.readElementText());
+        }
+    }
+    if (reader.hasError())
+        *error = reader.errorString();
+    return rows;
+}
+
 // Cells a spreadsheet user really types, and some they should not.
 const QStringList awkwardCells = {
     QStringLiteral("plain"),
@@ -164,6 +225,9 @@ private Q_SLOTS:
         QTest::newRow("carriage return") << QStringLiteral("a\rb") << QByteArray("\"a\rb\"");
         QTest::newRow("crlf") << QStringLiteral("a\r\nb") << QByteArray("\"a\r\nb\"");
         QTest::newRow("leading =") << QStringLiteral("=1+2") << QByteArray("=1+2");
+        QTest::newRow("leading #")
+            << QStringLiteral("# not a comment") << QByteArray("\"# not a comment\"");
+        QTest::newRow("inner #") << QStringLiteral("a#b") << QByteArray("a#b");
         QTest::newRow("tab") << QStringLiteral("a\tb") << QByteArray("a\tb");
         QTest::newRow("control") << QStringLiteral("a\x01z") << QByteArray("a\x01z");
         QTest::newRow("blanks") << QStringLiteral(" x ") << QByteArray(" x ");
@@ -231,6 +295,50 @@ private Q_SLOTS:
         QCOMPARE(csvBody(csvOf(model)),
             QList<QByteArray>({ "Path,Name,Size", ",\"src, main\",1", "\"src, main\",lib,2",
                 "\"src, main/lib\",x.c,3", ",doc,4", "" }));
+    }
+
+    void csvOfTreeReadsBackRowForRow()
+    {
+        // Rows whose texts look like the format's own marks: a comment, the path's
+        // separator, its escape.
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name" });
+        const auto add = [](auto *parent, const QString &text) {
+            auto *item = new QStandardItem(text);
+            parent->appendRow(item);
+            return item;
+        };
+        add(add(model.invisibleRootItem(), QStringLiteral("# notes")), QStringLiteral("first"));
+        add(add(model.invisibleRootItem(), QStringLiteral("a/b")), QStringLiteral("x"));
+        add(add(add(model.invisibleRootItem(), QStringLiteral("a")), QStringLiteral("b")),
+            QStringLiteral("x"));
+        add(add(add(model.invisibleRootItem(), QStringLiteral("back\\")), QStringLiteral("/slash")),
+            QStringLiteral("leaf"));
+        add(add(model.invisibleRootItem(), QStringLiteral("back\\/slash")), QStringLiteral("leaf"));
+
+        const QList<QStringList> records = parseCsv(QString::fromUtf8(csvOf(model)));
+        QList<QStringList> read;
+        for (const QStringList &record : records.mid(1))
+            read.append(splitPath(record.value(0)) + QStringList { record.value(1) });
+        QCOMPARE(read, rowsWithAncestors(model));
+    }
+
+    void xmlColumnsNeverReadAsRows()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name", "item", "_item" });
+        auto *top = new QStandardItem(QStringLiteral("top"));
+        top->appendRow({ new QStandardItem(QStringLiteral("child")),
+            new QStandardItem(QStringLiteral("c1")), new QStandardItem(QStringLiteral("c2")) });
+        model.appendRow({ top, new QStandardItem(QStringLiteral("t1")),
+            new QStandardItem(QStringLiteral("t2")) });
+
+        QString error;
+        const QList<QStringList> rows = readXmlRows(xmlOf(model), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(rows,
+            (QList<QStringList> { { "0", "Name=top", "_item=t1", "__item=t2" },
+                { "1", "Name=child", "_item=c1", "__item=c2" } }));
     }
 
     void hiddenColumnsAreLeftOut()
@@ -530,6 +638,7 @@ private Q_SLOTS:
 
     void readOnlyFileIsNotOverwritten()
     {
+        TARN_RUN_WHERE_FILE_PERMISSIONS_APPLY();
         QTemporaryDir folder;
         const QString fileName = folder.filePath(QStringLiteral("locked.csv"));
         QFile locked(fileName);

@@ -23,9 +23,12 @@ class CsvImWriterImp;
  * The text opens with two comment lines ("# version: 11.1", "# date: ..."), then
  * the title line: "Path" and the column titles. Each row follows on its own line,
  * depth-first, after its parent; its first field is the path of its ancestors'
- * first-column texts joined by "/" (empty for a top-level row). Fields holding a
- * comma, a quote or a line break are quoted as RFC 4180 says; all other fields are
- * written exactly as they are, a leading "=" included.
+ * first-column texts joined by "/" (empty for a top-level row). Inside each text of
+ * the path, "/" and "\" are written with a "\" before them, so that a path splits
+ * back into the texts it was made of: the row "a/b" gives the path "a\/b", the row b
+ * below a gives "a/b". Fields holding a comma, a quote or a line break, and fields
+ * that start with "#" (which would read as a comment line), are quoted as RFC 4180
+ * says; all other fields are written exactly as they are, a leading "=" included.
  *
  * @code
  * QFile file(fileName);
@@ -60,6 +63,8 @@ public:
 
     /** @p field as one CSV field: quoted, with its quotes doubled, only when it needs it. */
     static QString toField(const QString &field);
+    /** @p text as one element of a path field: "/" and "\" get a "\" before them. */
+    static QString toPathElement(const QString &text);
 
 protected:
     /** At the root, the head; then the rows below @p parent, each before its own rows. */

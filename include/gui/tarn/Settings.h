@@ -21,6 +21,12 @@ namespace Tarn {
  * `$XDG_CONFIG_HOME/Quarva/<product>.conf`. All Settings objects of one identity share
  * one backing object, so a value written through one is read through another at once.
  *
+ * A settings file that holds what the INI reader cannot read (binary garbage, a line
+ * without "=") is not silently cut down to what it could read: before the first write
+ * over it, its bytes are kept beside it as "<name>.conf.unreadable", and the trace says
+ * so. When no copy can be kept, nothing is written to it and getStatus() reports an
+ * access error.
+ *
  * INI values come back as text: convert them with QVariant's conversions, and check
  * the stored type only for sizes and byte arrays.
  *

@@ -24,8 +24,9 @@ class XmlImWriterImp;
  * per top-level row. An item holds one element per column with data, named after
  * the column title, and then the items of its own rows. Titles that are no valid
  * XML name are made into one: invalid characters become "_", and a name that may
- * not start as it does gets a leading "_" (the column title "1" gives "_1").
- * Characters that XML cannot carry become U+FFFD.
+ * not start as it does gets a leading "_" (the column title "1" gives "_1"). A
+ * column element never takes the name of the row element: the title "item" gives
+ * "_item", and "_item" gives "__item". Characters that XML cannot carry become U+FFFD.
  *
  * @code
  * Gui::Tarn::XmlImWriter writer(&file);
