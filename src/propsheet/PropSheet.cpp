@@ -180,7 +180,10 @@ void PropSheetImp::writeTreeState(Settings *settings) const
     settings->setValue(PropSheetSettingsKeys::expanded(stateKey), expanded);
     settings->setValue(PropSheetSettingsKeys::collapsed(stateKey), collapsed);
     settings->setValue(PropSheetSettingsKeys::selected(stateKey), selected);
-    settings->setValue(PropSheetSettingsKeys::splitter(stateKey), splitter->saveState());
+    // A hidden tree has no width to remember; the next sheet with a tree keeps
+    // the last one that had.
+    if (!left->isHidden())
+        settings->setValue(PropSheetSettingsKeys::splitter(stateKey), splitter->saveState());
 }
 
 bool PropSheetImp::wasShown(const QWidget *page) const

@@ -96,7 +96,8 @@ bool PropSheetSplitter::isAcceptableState(const QByteArray &state, int widgetCou
     for (quint32 i = 0; i < count; ++i) {
         qint32 size = -1;
         stream >> size;
-        if (size < 0 || size > largestSize)
+        // -1 stands for a widget that was never laid out, such as a hidden tree.
+        if (size < -1 || size > largestSize)
             return false;
     }
     bool collapsible = false;

@@ -635,6 +635,8 @@ private Q_SLOTS:
         QTest::newRow("three widgets")
             << QVariant(splitterState(0xff, 1, 3, { 300, 300, 300 })) << false;
         QTest::newRow("negative size") << QVariant(splitterState(0xff, 1, 2, { -5, 300 })) << false;
+        QTest::newRow("a tree never laid out")
+            << QVariant(splitterState(0xff, 1, 2, { -1, 600 })) << true;
         QTest::newRow("the tree collapsed")
             << QVariant(splitterState(0xff, 1, 2, { 0, 600 })) << true;
     }
@@ -666,6 +668,24 @@ private Q_SLOTS:
         } else {
             QVERIFY(!traces.contains("splitter state"));
         }
+    }
+
+    void hiddenTreeLeavesTheStoredSplitterAlone()
+    {
+        Settings settings("PropSheetHiddenTree");
+        const QString key = QStringLiteral("Gui::Tarn::PropSheet/Splitter");
+        {
+            SheetFixture fixture({ "A", "B" }, true, &settings);
+            fixture.sheet->accept();
+        }
+        const QByteArray withTree = settings.getValue(key).toByteArray();
+        QVERIFY(!withTree.isEmpty());
+        {
+            SheetFixture fixture({ "Only" }, true, &settings);
+            fixture.sheet->accept();
+            QCOMPARE(fixture.sheet->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(settings.getValue(key).toByteArray(), withTree);
     }
 
     void withoutStateKeyNothingIsStored()
