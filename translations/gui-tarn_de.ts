@@ -916,6 +916,44 @@ der Datei „%1“ übernommen werden</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::PropSheet</name>
+    <message>
+        <location filename="../src/propsheet/PropSheet.cpp" line="+86"/>
+        <source>&amp;Category</source>
+        <translation>&amp;Kategorie</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+274"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::QueryDialog</name>
     <message>
         <location filename="../src/dialogs/QueryDialog.cpp" line="+27"/>
