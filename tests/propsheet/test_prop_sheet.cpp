@@ -674,17 +674,19 @@ private Q_SLOTS:
     {
         Settings settings("PropSheetHiddenTree");
         const QString key = QStringLiteral("Gui::Tarn::PropSheet/Splitter");
-        {
-            SheetFixture fixture({ "A", "B" }, true, &settings);
-            fixture.sheet->accept();
-        }
-        const QByteArray withTree = settings.getValue(key).toByteArray();
-        QVERIFY(!withTree.isEmpty());
-        {
-            SheetFixture fixture({ "Only" }, true, &settings);
+        settings.remove(QStringLiteral("Gui::Tarn::PropSheet"));
+        const auto acceptSheetOf = [&settings](const QStringList &names) {
+            SheetFixture fixture(names, true, &settings);
             fixture.sheet->accept();
             QCOMPARE(fixture.sheet->result(), int(QDialog::Accepted));
-        }
+        };
+        // A hidden tree has a width of nothing, which the next tree would start with.
+        acceptSheetOf({ "Only" });
+        QVERIFY(!settings.getValue(key).isValid());
+        acceptSheetOf({ "A", "B" });
+        const QByteArray withTree = settings.getValue(key).toByteArray();
+        QVERIFY(!withTree.isEmpty());
+        acceptSheetOf({ "Only" });
         QCOMPARE(settings.getValue(key).toByteArray(), withTree);
     }
 
