@@ -136,6 +136,7 @@ private Q_SLOTS:
         });
         WatchedPreferencesHandler handler(nullptr);
         QSignalSpy aboutToShow(&handler, &EditPreferencesHandler::propSheetAboutToShow);
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
         modal.answerNextDialog([](QDialog *dialog) {
             dialog->show();
             QMetaObject::invokeMethod(dialog, "accept");
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(log, (QStringList { "General:Activate", "General:Validate", "General:Apply" }));
         QCOMPARE(handler.created.size(), 1);
         QVERIFY2(!handler.created.first(), "the shown sheet was not deleted");
-        QCOMPARE(handler.created.first().data(), nullptr);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     }
 
     void sheetWhoseWindowClosesWhileItRunsIsDeletedOnce()
