@@ -86,6 +86,21 @@ open_preferences() {
     opened="$(grep '^preferences=' "$work/$run.log" | tail -n 1)"
 }
 
+# Waits until no window titled as $1 (a pattern) shows.
+wait_until_gone() {
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+}
+
+# Waits for the sheet to close and gives the keyboard back to the main window, as
+# a window manager would.
+back_to_main_window() {
+    wait_until_gone '^Preferences'
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+}
+
 # Types $1 into the tab width of the Tabs page, which has the keyboard.
 type_tab_width() {
     xdotool key --clearmodifiers ctrl+a
@@ -114,10 +129,7 @@ error_box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Error$' | h
 import -window root "$shots/refused.png"
 xdotool windowactivate --sync "$error_box" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Return
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_until_gone '^Error$'
 xdotool search --onlyvisible --name '^Preferences - Tabs$' >/dev/null \
     || fail "the sheet did not stay open on Tabs"
 if grep -q '^editor:' "$work/$run.log"; then
@@ -135,11 +147,7 @@ case "$applied" in
 *"tab-width=8 documents=1") ;;
 *) fail "a tab width of 8 was not applied to the open document" ;;
 esac
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Preferences' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+back_to_main_window
 stop_demo
 # The settings file holds the selection as a plain string, as it does any list of one entry.
 stored="$(grep -rh 'PropSheet.Selected=' "$XDG_CONFIG_HOME/Quarva" || true)"
@@ -156,11 +164,7 @@ import -window "$sheet" "$shots/reopened.png"
 [ "$opened" = "preferences=Tabs-Editor roots=Editor,Sample Plug-in" ] \
     || fail "the next start did not open on Tabs"
 xdotool key --clearmodifiers Escape
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Preferences' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+back_to_main_window
 stop_demo
 INSIDE
 
