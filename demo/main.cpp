@@ -1,15 +1,19 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
+#include "preferences/EditorPreferences.h"
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
+#include <gui/tarn/EditPreferencesHandler.h>
 #include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/FilePrintHandler.h>
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/IPrintableView.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/PropItem.h>
+#include <gui/tarn/PropSheet.h>
 #include <gui/tarn/RecentFileList.h>
 
 #include <QtCore/QFileInfo>
@@ -21,6 +25,35 @@
 #include <thread>
 
 namespace {
+
+/**
+ * The page that Edit > Preferences opens on and its top-level entries
+ * ("preferences=Tabs-Editor roots=Editor,Sample Plug-in"), once it shows.
+ */
+void reportPreferencesWhenShown()
+{
+    auto *preferences = qobject_cast<Gui::Tarn::EditPreferencesHandler *>(
+        Gui::Tarn::Application::getInstance()->getActionManager()->getHandler(
+            Gui::Tarn::EditPreferencesHandler::Name()));
+    if (!preferences)
+        return;
+    QObject::connect(preferences, &Gui::Tarn::EditPreferencesHandler::propSheetAboutToShow,
+        preferences, [](Gui::Tarn::PropSheet *sheet) {
+            QTimer::singleShot(0, sheet, [sheet] {
+                const QList<Gui::Tarn::PropItem *> selected = sheet->getSelectedItems();
+                QString path;
+                for (const Gui::Tarn::PropItem *item = selected.value(0); item;
+                     item = item->getParentItem())
+                    path += (path.isEmpty() ? QString() : QStringLiteral("-")) + item->getName();
+                QStringList roots;
+                for (const Gui::Tarn::PropItem *item : sheet->getRootItems())
+                    roots.append(item->getName());
+                std::printf("preferences=%s roots=%s\n", qPrintable(path),
+                    qPrintable(roots.join(QLatin1Char(','))));
+                std::fflush(stdout);
+            });
+        });
+}
 
 /**
  * With TARN_DEMO_REPORT set, the demo prints what it shows once it has settled,
@@ -42,6 +75,7 @@ void reportWhenSettled(DemoWindow *window)
             std::printf("recent=%s\n", qPrintable(recent.value(0)));
             std::fflush(stdout);
         });
+        reportPreferencesWhenShown();
     });
 }
 
@@ -166,6 +200,7 @@ int main(int argc, char **argv)
 
     // The sample plug-in loads while the first window is built, under the splash screen.
     Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
+    EditorPreferences editorPreferences(&application);
     DemoWindow window;
     reportWhenSettled(&window);
     quitWhenShown(&window);

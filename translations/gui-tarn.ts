@@ -77,7 +77,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+428"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+437"/>
         <source>Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -111,7 +111,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::CsvImWriter</name>
     <message>
-        <location filename="../src/widgets/CsvImWriter.cpp" line="+71"/>
+        <location filename="../src/widgets/CsvImWriter.cpp" line="+87"/>
         <source>Path</source>
         <translation type="unfinished"></translation>
     </message>
@@ -142,7 +142,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::DockWidgetListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+130"/>
         <source>T&amp;abs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -243,7 +243,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
-        <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
+        <location filename="../src/search/FifHitsModel.cpp" line="+321"/>
         <source>No Search Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -294,14 +294,14 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FifWorker</name>
     <message numerus="yes">
-        <location filename="../src/search/FifWorker.cpp" line="+166"/>
+        <location filename="../src/search/FifWorker.cpp" line="+171"/>
         <source>the expression needs too many steps on %n line(s), which count as not matching</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>not a regular file or a folder, not searched</source>
         <translation type="unfinished"></translation>
     </message>
@@ -309,14 +309,14 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FileOpenHandler</name>
     <message>
-        <location filename="../src/files/FileOpenHandler.cpp" line="+96"/>
+        <location filename="../src/files/FileOpenHandler.cpp" line="+112"/>
         <source>This program does not know how to open the file named
 &apos;%1&apos;,
 or any file with the extension &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+52"/>
         <source>&apos;%1&apos; could not be opened</source>
         <translation type="unfinished"></translation>
     </message>
@@ -378,7 +378,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+563"/>
         <source>All Quarva Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -884,7 +884,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+531"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+537"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -942,12 +942,12 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
         <source>&amp;Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1127,6 +1127,44 @@ of the file named &apos;%1&apos;</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::PropSheet</name>
+    <message>
+        <location filename="../src/propsheet/PropSheet.cpp" line="+86"/>
+        <source>&amp;Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+274"/>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Object Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::QueryDialog</name>
     <message>
         <location filename="../src/dialogs/QueryDialog.cpp" line="+27"/>
@@ -1255,7 +1293,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1412,7 +1450,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>&amp;More Windows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1458,7 +1496,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-390"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1499,11 +1537,12 @@ of the file named &apos;%1&apos;</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+282"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-281"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2154,7 +2193,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Close Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2789,7 +2828,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
+        <location filename="../src/actions/StandardActions.cpp" line="+75"/>
         <source>Could not find the PDF viewer</source>
         <translation type="unfinished"></translation>
     </message>

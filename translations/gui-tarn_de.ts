@@ -79,7 +79,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+428"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+437"/>
         <source>Close Tab</source>
         <translation>Reiter schließen</translation>
     </message>
@@ -113,7 +113,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::CsvImWriter</name>
     <message>
-        <location filename="../src/widgets/CsvImWriter.cpp" line="+71"/>
+        <location filename="../src/widgets/CsvImWriter.cpp" line="+87"/>
         <source>Path</source>
         <translation>Pfad</translation>
     </message>
@@ -144,7 +144,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::DockWidgetListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+130"/>
         <source>T&amp;abs</source>
         <translation>Rei&amp;ter</translation>
     </message>
@@ -245,7 +245,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::FifHitsModel</name>
     <message>
-        <location filename="../src/search/FifHitsModel.cpp" line="+317"/>
+        <location filename="../src/search/FifHitsModel.cpp" line="+321"/>
         <source>No Search Results</source>
         <translation>Keine Suchergebnisse</translation>
     </message>
@@ -296,7 +296,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::FifWorker</name>
     <message numerus="yes">
-        <location filename="../src/search/FifWorker.cpp" line="+166"/>
+        <location filename="../src/search/FifWorker.cpp" line="+171"/>
         <source>the expression needs too many steps on %n line(s), which count as not matching</source>
         <translation>
             <numerusform>der Ausdruck benötigt in %n Zeile zu viele Schritte, sie wird als nicht passend gewertet</numerusform>
@@ -304,7 +304,7 @@ und muss beendet werden.</translation>
         </translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>not a regular file or a folder, not searched</source>
         <translation>keine reguläre Datei und kein Ordner, nicht durchsucht</translation>
     </message>
@@ -312,7 +312,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::FileOpenHandler</name>
     <message>
-        <location filename="../src/files/FileOpenHandler.cpp" line="+96"/>
+        <location filename="../src/files/FileOpenHandler.cpp" line="+112"/>
         <source>This program does not know how to open the file named
 &apos;%1&apos;,
 or any file with the extension &apos;%2&apos;</source>
@@ -321,7 +321,7 @@ or any file with the extension &apos;%2&apos;</source>
 noch andere Dateien mit der Endung „%2“ öffnen</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+52"/>
         <source>&apos;%1&apos; could not be opened</source>
         <translation>„%1“ konnte nicht geöffnet werden</translation>
     </message>
@@ -384,7 +384,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+563"/>
         <source>All Quarva Files</source>
         <translation>Alle Quarva-Dateien</translation>
     </message>
@@ -891,7 +891,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+531"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+537"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation>&lt;qt&gt;Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
@@ -952,12 +952,12 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
         <source>&amp;Recent Files</source>
         <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1137,6 +1137,44 @@ der Datei „%1“ übernommen werden</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::PropSheet</name>
+    <message>
+        <location filename="../src/propsheet/PropSheet.cpp" line="+86"/>
+        <source>&amp;Category</source>
+        <translation>&amp;Kategorie</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <location line="+274"/>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::QueryDialog</name>
     <message>
         <location filename="../src/dialogs/QueryDialog.cpp" line="+27"/>
@@ -1265,7 +1303,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
         <source>Move &amp;Up</source>
         <translation>Nach &amp;oben verschieben</translation>
     </message>
@@ -1422,7 +1460,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>&amp;More Windows</source>
         <translation>&amp;Weitere Fenster</translation>
     </message>
@@ -1468,7 +1506,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-390"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -1509,11 +1547,12 @@ der Datei „%1“ übernommen werden</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+282"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-281"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -2164,7 +2203,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Ein weiteres Fenster für die aktive Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Close Window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -2799,7 +2838,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die laufende Suche in Dateien anhalten</translation>
     </message>
     <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
+        <location filename="../src/actions/StandardActions.cpp" line="+75"/>
         <source>Could not find the PDF viewer</source>
         <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "TextDocument.h"
 #include "../find/FindableTextView.h"
+#include "EditorSettings.h"
 #include "TextPages.h"
 
 #include <gui/tarn/ActionManager.h>
@@ -82,6 +83,7 @@ TextSubWindow::TextSubWindow(QMdiArea *area, TextModel *model)
 {
     m_editor->setDocument(model->document());
     m_editor->setObjectName(QStringLiteral("TextEditor"));
+    EditorSettings::applyTo(m_editor, EditorSettings::load());
     setWidget(m_findable);
     model->addWidget(this);
     // The text's own undo state and selection decide the edit commands.

@@ -12,8 +12,16 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/NewFileData.h>
 #include <gui/tarn/OpenFileData.h>
+#include <gui/tarn/PropItem.h>
+#include <gui/tarn/PropSheet.h>
+#include <gui/tarn/PropSheetEvent.h>
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +38,53 @@ QMdiArea *currentDocumentArea()
     }
     return window ? window->getCentralMdiArea() : nullptr;
 }
+
+const char toolWindowName[] = "SamplePluginDock";
+
+QList<QDockWidget *> sampleToolWindows()
+{
+    QList<QDockWidget *> docks;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        docks += window->findChildren<QDockWidget *>(QLatin1String(toolWindowName));
+    return docks;
+}
+
+/** Shows or hides the plug-in's tool windows when the Preferences are applied. */
+class ToolWindowPage : public QWidget
+{
+public:
+    ToolWindowPage(QWidget *parent, const QString &text)
+        : QWidget(parent)
+        , m_show(new QCheckBox(text, this))
+    {
+        m_show->setObjectName(QStringLiteral("showSampleToolWindow"));
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_show);
+        layout->addStretch(1);
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        switch (static_cast<Gui::Tarn::PropSheetEvent *>(event)->getPseType()) {
+        case Gui::Tarn::PropSheetEvent::Activate: {
+            const QList<QDockWidget *> docks = sampleToolWindows();
+            m_show->setChecked(std::any_of(docks.cbegin(), docks.cend(),
+                [](const QDockWidget *dock) { return !dock->isHidden(); }));
+            break;
+        }
+        case Gui::Tarn::PropSheetEvent::Apply:
+            for (QDockWidget *dock : sampleToolWindows())
+                dock->setVisible(m_show->isChecked());
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    QCheckBox *m_show;
+};
 
 } // namespace
 
@@ -58,6 +113,15 @@ void DemoPlugin::onDataRequested(Gui::Tarn::DataCollector &request)
     if (request.wantsOpenFileData())
         request.append(Gui::Tarn::OpenFileData(this, "1openTextFile(QString)", tr("Text files"),
             QStringLiteral("*.txt *.text *.log *.md")));
+    if (request.wantsPropItemData() && request.getPropSheet())
+        request.getPropSheet()->addItem(new Gui::Tarn::PropItem(tr("Sample Plug-in"),
+            tr("Sample Plug-in"), tr("This page comes from the demo's sample plug-in."), this,
+            SLOT(createPreferencesPage(QWidget *, Gui::Tarn::PropItem *)), "sample-plugin"));
+}
+
+void DemoPlugin::createPreferencesPage(QWidget *parent, Gui::Tarn::PropItem *item)
+{
+    item->setCachedPropPage(new ToolWindowPage(parent, tr("&Show the sample tool window")));
 }
 
 bool DemoPlugin::newTextFile()
@@ -77,10 +141,10 @@ bool DemoPlugin::openTextFile(QString fileName)
 
 void DemoPlugin::createDockWidgets(Gui::Tarn::MainWindow *mainWindow)
 {
-    if (!mainWindow || mainWindow->findChild<QDockWidget *>(QStringLiteral("SamplePluginDock")))
+    if (!mainWindow || mainWindow->findChild<QDockWidget *>(QLatin1String(toolWindowName)))
         return;
     auto *dock = new Gui::Tarn::DockWidget(tr("Sample Plug-in"), mainWindow);
-    dock->setObjectName(QStringLiteral("SamplePluginDock"));
+    dock->setObjectName(QLatin1String(toolWindowName));
     auto *label = new QLabel(tr("This tool window comes from the demo's sample plug-in, "
                                 "which also provides the text documents."),
         dock);

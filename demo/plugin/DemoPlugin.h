@@ -14,12 +14,14 @@ namespace Gui::Tarn {
 class DataCollector;
 class FileSupervisor;
 class MdiSubWindow;
+class PropItem;
 }
 
 /**
  * The demo's sample plug-in: it adds a tool window to each main window and owns
  * the text documents, so that a restored window layout re-creates them through it.
- * It answers File New and File Open with its text documents.
+ * It answers File New and File Open with its text documents, and adds a page of
+ * its own to Edit > Preferences.
  */
 class DemoPlugin : public Gui::Tarn::CPlugin
 {
@@ -37,7 +39,10 @@ public Q_SLOTS:
     /** The text file @p fileName in a new document window of @p area; null when unreadable. */
     Gui::Tarn::MdiSubWindow *openTextWindow(QMdiArea *area, const QString &fileName);
 
-    /** Offers the text documents to File New and File Open. */
+    /** The plug-in's page of Edit > Preferences: whether its tool window shows. */
+    void createPreferencesPage(QWidget *parent, Gui::Tarn::PropItem *item);
+
+    /** Offers the text documents to File New and File Open, and its page to Preferences. */
     void onDataRequested(Gui::Tarn::DataCollector &request);
     /** A new text document in the current main window. */
     bool newTextFile();

@@ -4,7 +4,7 @@
 <context>
     <name>DemoPlugin</name>
     <message>
-        <location filename="../plugin/DemoPlugin.cpp" line="+56"/>
+        <location filename="../plugin/DemoPlugin.cpp" line="+112"/>
         <source>Text document</source>
         <translation>Textdokument</translation>
     </message>
@@ -14,12 +14,24 @@
         <translation>Textdateien</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+3"/>
+        <location line="+1"/>
+        <location line="+28"/>
         <source>Sample Plug-in</source>
         <translation>Beispiel-Plug-in</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-28"/>
+        <source>This page comes from the demo&apos;s sample plug-in.</source>
+        <translation>Diese Seite stammt aus dem Beispiel-Plug-in der Demo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Show the sample tool window</source>
+        <translation>Werkzeugfenster des Beispiel-Plug-ins &amp;anzeigen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>This tool window comes from the demo&apos;s sample plug-in, which also provides the text documents.</source>
         <translation>Dieses Werkzeugfenster stammt aus dem Beispiel-Plug-in der Demo, das auch die Textdokumente bereitstellt.</translation>
     </message>
@@ -105,6 +117,70 @@
         <location line="+8"/>
         <source>Tarn Demo (%1)</source>
         <translation>Tarn Demo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPreferences</name>
+    <message>
+        <location filename="../preferences/EditorPreferences.cpp" line="+176"/>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the font and the tab width of the text documents.</source>
+        <translation>Wählen Sie die Schrift und die Tabulatorweite der Textdokumente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tabs</source>
+        <translation>Tabulatoren</translation>
+    </message>
+</context>
+<context>
+    <name>FontPage</name>
+    <message>
+        <location line="-138"/>
+        <source>The quick brown fox	jumps over the lazy dog</source>
+        <translation>Franz jagt im komplett verwahrlosten	Taxi quer durch Bayern</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample:</source>
+        <translation>Beispiel:</translation>
+    </message>
+</context>
+<context>
+    <name>TabsPage</name>
+    <message>
+        <location line="+53"/>
+        <source>&amp;Tab width:</source>
+        <translation>&amp;Tabulatorweite:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spaces per tab, from %1 to %2.</source>
+        <translation>Leerzeichen je Tabulator, von %1 bis %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The tab width must be a whole number from %1 to %2, not &quot;%3&quot;.</source>
+        <translation>Die Tabulatorweite muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“.</translation>
     </message>
 </context>
 <context>

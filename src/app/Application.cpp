@@ -113,6 +113,7 @@ void Application::createActions()
     actions->addHandler(new ExitHandler(this));
     actions->addHandler(new FileQuitHandler(this));
     actions->addHandler(new EditAdvancedSearchHandler(this));
+    actions->addHandler(new EditPreferencesHandler(this));
     actions->addHandler(new IconSizeHandler(this));
     actions->addHandler(new HelpWhatsThisHandler(this));
 }
@@ -129,6 +130,7 @@ void Application::connectActions()
     actions->setMediatorHandler(FileQuitAction::Name(), FileQuitHandler::Name());
     actions->setMediatorHandler(
         EditAdvancedSearchAction::Name(), EditAdvancedSearchHandler::Name());
+    actions->setMediatorHandler(EditPreferencesAction::Name(), EditPreferencesHandler::Name());
     actions->setMediatorHandler(HelpWhatsThisAction::Name(), HelpWhatsThisHandler::Name());
     actions->setMediatorHandler(ViewToolBarLargeIconsAction::Name(), IconSizeHandler::Name());
 }

@@ -48,6 +48,7 @@
 #include <gui/tarn/EditObjectPropertiesAction.h>
 #include <gui/tarn/EditPasteAction.h>
 #include <gui/tarn/EditPreferencesAction.h>
+#include <gui/tarn/EditPreferencesHandler.h>
 #include <gui/tarn/EditRedoAction.h>
 #include <gui/tarn/EditSelectAllAction.h>
 #include <gui/tarn/EditUndoAction.h>
@@ -159,6 +160,15 @@
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/PrintPreviewDialog.h>
 #include <gui/tarn/ProgressWidget.h>
+#include <gui/tarn/PropItem.h>
+#include <gui/tarn/PropSheet.h>
+#include <gui/tarn/PropSheetActivateEvent.h>
+#include <gui/tarn/PropSheetApplyEvent.h>
+#include <gui/tarn/PropSheetDeactivateEvent.h>
+#include <gui/tarn/PropSheetEvent.h>
+#include <gui/tarn/PropSheetHelpEvent.h>
+#include <gui/tarn/PropSheetReactivateEvent.h>
+#include <gui/tarn/PropSheetValidateEvent.h>
 #include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
