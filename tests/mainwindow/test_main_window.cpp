@@ -115,6 +115,20 @@ public:
     int runs = 0;
 };
 
+/** Counts how often a widget is shown or hidden. */
+class VisibilityChanges : public QObject
+{
+public:
+    explicit VisibilityChanges(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 MdiSubWindow *openDocument(MainWindow &window, const QString &name)
 {
     auto *model = new Model(&window, QStringLiteral("Text"));
@@ -237,8 +251,10 @@ private Q_SLOTS:
         QCOMPARE(statusBarCommand->getHandler(), actions->getHandler(ViewStatusBarAction::Name()));
         QCOMPARE(statusBarCommand->getHandler()->getActionCount(), 1);
         QVERIFY(window.statusBar()->isVisible());
+        VisibilityChanges changes(window.statusBar());
         statusBarCommand->getAction()->trigger();
-        QVERIFY2(window.statusBar()->isHidden(), "the command ran twice and toggled back");
+        QVERIFY(window.statusBar()->isHidden());
+        QCOMPARE(changes.count, 1); // the command ran once
     }
 
     void statusTipsOfCommandsReachTheStatusBar()
