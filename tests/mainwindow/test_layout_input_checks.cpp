@@ -195,9 +195,12 @@ public:
             auto *dock = new QDockWidget(QString::fromLatin1(dockName), this);
             dock->setObjectName(QString::fromLatin1(dockName));
             dock->setWidget(new QLabel(QString::fromLatin1(dockName)));
-            addDockWidget(Qt::LeftDockWidgetArea, dock);
             docks << dock;
         }
+        // "Floating" waits outside the dock areas for the floating tab group that
+        // takes it (Qt 6.4 loses the place it leaves in an area).
+        for (QDockWidget *dock : docks.mid(0, 3))
+            addDockWidget(Qt::LeftDockWidgetArea, dock);
         QToolBar *tools = addToolBar(QStringLiteral("Tools"));
         tools->setObjectName(QStringLiteral("Tools"));
         tools->addAction(QStringLiteral("Go"));
