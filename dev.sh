@@ -131,8 +131,9 @@ fuzz)
         -DTARN_SANITIZE="address;undefined" -DTARN_FUZZ=ON -DTARN_BUILD_DEMO=OFF \
         -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link"
     cmake --build build-fuzz -j "$jobs" --target layout_fuzzer
-    # New inputs go to the working corpus; the saved one in tests/fuzz/ seeds it
-    # and is what `./dev.sh test` replays. Crashes land in build-fuzz/artifacts/.
+    # New inputs go to the working corpus; the saved ones in tests/fuzz/ (with the
+    # inputs that must be refused) seed it and are what `./dev.sh test` replays.
+    # Crashes land in build-fuzz/artifacts/.
     mkdir -p build-fuzz/layout-corpus build-fuzz/artifacts
     # Qt keeps process-wide caches until exit; leaks are not what this run looks for.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
@@ -140,8 +141,8 @@ fuzz)
     export QT_QPA_PLATFORM=offscreen
     exec build-fuzz/tests/fuzz/layout_fuzzer -max_total_time="${TARN_FUZZ_SECONDS:-600}" \
         -max_len=65536 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/artifacts/ "$@" \
-        build-fuzz/layout-corpus tests/fuzz/layout-corpus
+        -dict=tests/fuzz/layout.dict -artifact_prefix=build-fuzz/artifacts/ "$@" \
+        build-fuzz/layout-corpus tests/fuzz/layout-corpus tests/fuzz/layout-refused
     ;;
 *)
     sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'

@@ -888,6 +888,12 @@ or any file with the extension &apos;%2&apos;</source>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="-393"/>
+        <source>The window layout could not be restored the last time the program started.
+The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
@@ -923,6 +929,12 @@ already exists. Do you want to replace it?</source>
         <location line="+52"/>
         <source>The layout could not be set using the contents
 of the file named &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>The file named &apos;%1&apos;
+is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -895,6 +895,13 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation>&lt;qt&gt;Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
+    <message>
+        <location line="-393"/>
+        <source>The window layout could not be restored the last time the program started.
+The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
+        <translation>Das Fensterlayout konnte beim letzten Programmstart nicht wiederhergestellt werden.
+Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in den Einstellungen als „%1“ erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
@@ -934,6 +941,13 @@ ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
 of the file named &apos;%1&apos;</source>
         <translation>Das Layout konnte nicht aus dem Inhalt
 der Datei „%1“ übernommen werden</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>The file named &apos;%1&apos;
+is not a regular file.</source>
+        <translation>Die Datei „%1“
+ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,10 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Gui {
 namespace Tarn {
 
@@ -135,8 +139,24 @@ bool MainWindowImportLayoutHandler::doAction()
     if (chosen.isEmpty())
         return true;
     const QString fileName = rememberAndComplete(chosen);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A pipe would block the opening until something writes to it, and a device
+    // reads without end: the name is opened without waiting, and only a regular
+    // file is read.
+    const int handle =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) {
+        MessageBox::warning(cannotOpenText(fileName));
+        return true;
+    }
+    struct stat status = {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        MessageBox::warning(tr("The file named '%1'\nis not a regular file.").arg(fileName));
+        return true;
+    }
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         MessageBox::warning(cannotOpenText(fileName));
         return true;
     }

@@ -4,6 +4,7 @@
 #include <gui/tarn/CPlugin.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralWidget.h>
+#include <gui/tarn/Debug.h>
 #include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/FifManager.h>
 #include <gui/tarn/FileExitAction.h>
@@ -14,7 +15,10 @@
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
 
+#include "LayoutDocumentGuard_p.h"
+#include "LayoutRestoreMark_p.h"
 #include "MainWindowLookUp.h"
+#include "MainWindowStateCheck_p.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
@@ -33,9 +37,6 @@ const char layoutElementName[] = "layout";
 const char mainWindowElementName[] = "QMainWindow";
 const int mainWindowStateVersion = 0;
 const int hexBytesPerLine = 20;
-// Layout documents come from the settings and from files users exchange; a few
-// megabytes hold thousands of documents.
-const int maximumLayoutBytes = 4 * 1024 * 1024;
 
 QList<MainWindowBase *> &liveMainWindows()
 {
@@ -78,10 +79,13 @@ public:
 
     /** The parsed layout document, or a null document when it must be refused. */
     static QDomDocument parseLayout(const QByteArray &layoutState);
-    void applyLayout(const QDomDocument &document);
+    bool isSoundToolkitState(const QByteArray &state) const;
+    void applyLayout(const QDomDocument &document, const QByteArray &state);
     /** The staged set-up; false when it had to wait for the application. */
     bool runStagedSetUp();
     void announceAndConfigure();
+    /** Tells the person, once the window is up, that a stored layout was set aside. */
+    void reportSetAsideLayout(const QString &key);
 
     MainWindowBase *const mainWindow;
     FifManager *const fifManager;
@@ -101,8 +105,12 @@ public:
 
 QDomDocument MainWindowBaseImp::parseLayout(const QByteArray &layoutState)
 {
-    if (layoutState.isEmpty() || layoutState.size() > maximumLayoutBytes)
+    // Layout documents come from the settings and from files people exchange.
+    QString refusal;
+    if (!LayoutDocumentGuard::isAcceptable(layoutState, &refusal)) {
+        Debug::trace("layout refused: %s", qPrintable(refusal));
         return QDomDocument();
+    }
     QDomDocument document;
     if (!document.setContent(layoutState))
         return QDomDocument();
@@ -112,14 +120,30 @@ QDomDocument MainWindowBaseImp::parseLayout(const QByteArray &layoutState)
     return document;
 }
 
-void MainWindowBaseImp::applyLayout(const QDomDocument &document)
+bool MainWindowBaseImp::isSoundToolkitState(const QByteArray &state) const
+{
+    // Bad hex text gives no state: the arrangement is left as it is.
+    if (state.isEmpty())
+        return true;
+    // The toolkit's reader trusts its bytes (it indexes and loops with numbers
+    // taken from them), so they are read here first. Bytes its own writer could
+    // not have produced mean a damaged or hostile document: none of it is applied.
+    MainWindowStateCheck::Window window;
+    window.version = mainWindowStateVersion;
+    window.floatingTabGroups = mainWindow->dockOptions() & QMainWindow::GroupedDragging;
+    QString refusal;
+    if (MainWindowStateCheck::isSound(state, window, &refusal))
+        return true;
+    Debug::trace(
+        "layout refused: its tool-bar and dock state is unsound (%s)", qPrintable(refusal));
+    return false;
+}
+
+void MainWindowBaseImp::applyLayout(const QDomDocument &document, const QByteArray &state)
 {
     // Docks in either mode are outside the toolkit's arrangement, which the
     // document's state is about to replace.
     dockWidgetManager.setFullWindowModeDockWidget(nullptr);
-    const QByteArray state = MainWindowBase::HexStringToByteArray(
-        document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
-    // State of another Qt version is refused by the toolkit and changes nothing.
     if (!state.isEmpty())
         mainWindow->restoreState(state, mainWindowStateVersion);
     dockWidgetManager.restoreState(document);
@@ -173,6 +197,17 @@ void MainWindowBaseImp::announceAndConfigure()
     application->emitMainWindowConfigured(mainWindow);
     if (!mainWindow->hasLayoutInRegistry() && !defaultLayoutState.isEmpty())
         mainWindow->setCurrentLayoutState(defaultLayoutState);
+}
+
+void MainWindowBaseImp::reportSetAsideLayout(const QString &key)
+{
+    const QString text = MainWindowBase::tr(
+        "The window layout could not be restored the last time the program started.\n"
+        "The program starts with the default layout; the stored layout is kept in the "
+        "settings as '%1'.")
+                             .arg(LayoutRestoreMark::brokenKey(key));
+    // Not while the window is being shown: the box needs the window on screen.
+    QTimer::singleShot(0, mainWindow, [text] { MessageBox::warning(text); });
 }
 
 // ---------------------------------------------------------------------------
@@ -342,7 +377,11 @@ bool MainWindowBase::setCurrentLayoutState(const QByteArray &layoutState)
     const QDomDocument document = MainWindowBaseImp::parseLayout(layoutState);
     if (document.isNull())
         return false;
-    d->applyLayout(document);
+    const QByteArray state = HexStringToByteArray(
+        document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
+    if (!d->isSoundToolkitState(state))
+        return false;
+    d->applyLayout(document, state);
     return true;
 }
 
@@ -353,7 +392,7 @@ bool MainWindowBase::setCurrentLayoutState(const QString &layoutState)
 
 int MainWindowBase::maximumLayoutStateSize()
 {
-    return maximumLayoutBytes;
+    return LayoutDocumentGuard::maximumBytes;
 }
 
 QByteArray MainWindowBase::getDefaultLayoutState() const
@@ -416,9 +455,24 @@ void MainWindowBase::restoreLayoutStateFromRegistry()
     Settings *settings = getSettings();
     if (!settings)
         return;
-    const QVariant stored = settings->getValue(getLayoutStateKey());
-    if (stored.typeId() == QMetaType::QByteArray)
-        setCurrentLayoutState(stored.toByteArray());
+    // Whatever made a start die while it applied its stored layout, the next
+    // start must not die the same way: that layout is set aside, unapplied.
+    LayoutRestoreMark mark(settings);
+    const QString key = getLayoutStateKey();
+    const QString setAside = mark.takeUnfinished();
+    if (!setAside.isEmpty())
+        d->reportSetAsideLayout(setAside);
+    const QVariant stored = settings->getValue(key);
+    if (stored.typeId() != QMetaType::QByteArray) {
+        // Nothing stored now; the default was not applied at set-up because
+        // something was.
+        if (setAside == key)
+            restoreLayoutStateFromDefault();
+        return;
+    }
+    mark.begin(key);
+    setCurrentLayoutState(stored.toByteArray());
+    mark.end();
 }
 
 void MainWindowBase::saveGeometryToRegistry()

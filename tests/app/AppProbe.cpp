@@ -13,6 +13,8 @@
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_MsgManData.h>
 
+#include "ProbeReporting.h"
+
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
@@ -23,21 +25,8 @@
 
 namespace {
 
-class ReportingModalDriver : public Gui::Tarn::ModalDriver
-{
-public:
-    QMessageBox::StandardButton messageBox(const MessageBoxRequest &request) override
-    {
-        QString text = request.text;
-        std::printf(
-            "BOX: %s\n", qPrintable(text.replace(QLatin1Char('\n'), QStringLiteral(" | "))));
-        std::fflush(stdout);
-        if (onBox)
-            onBox();
-        return QMessageBox::Ok;
-    }
-    std::function<void()> onBox;
-};
+using Tarn::Test::ReportingModalDriver;
+constexpr auto print = &Tarn::Test::printProbeValue;
 
 /**
  * Throws from its event handler whenever it receives a user event: a
@@ -72,12 +61,6 @@ public:
     }
     bool shown = false;
 };
-
-void print(const char *key, const QString &value)
-{
-    std::printf("%s=%s\n", key, qPrintable(value));
-    std::fflush(stdout);
-}
 
 int runWithApplication(int argc, char **argv, const QByteArray &mode)
 {

@@ -23,9 +23,11 @@ class FuzzModalDriver : public Gui::Tarn::ModalDriver
 {
 public:
     QString fileName;
+    int messageBoxes = 0;
 
     QMessageBox::StandardButton messageBox(const MessageBoxRequest &) override
     {
+        ++messageBoxes;
         return QMessageBox::Ok;
     }
     FileDialogAnswer fileDialog(const FileDialogRequest &) override
@@ -76,26 +78,30 @@ FuzzHarness &harness()
 
 } // namespace
 
-void feedLayout(const std::uint8_t *data, std::size_t size)
+LayoutVerdict feedLayout(const std::uint8_t *data, std::size_t size)
 {
     FuzzHarness &fuzz = harness();
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    LayoutVerdict verdict;
 
     QFile file(fuzz.modal.fileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(bytes);
         file.close();
+        fuzz.modal.messageBoxes = 0;
         if (Gui::Tarn::ActionHandler *import = fuzz.window->getActionManager()->getHandler(
                 Gui::Tarn::MainWindowImportLayoutHandler::Name()))
             import->doAction();
+        verdict.importRefused = fuzz.modal.messageBoxes > 0;
     }
     QCoreApplication::processEvents();
 
-    fuzz.window->setCurrentLayoutState(bytes);
+    verdict.applied = fuzz.window->setCurrentLayoutState(bytes);
     QCoreApplication::processEvents();
 
     fuzz.window->setCurrentLayoutState(fuzz.baseline);
     QCoreApplication::processEvents();
+    return verdict;
 }
 
 } // namespace Tarn::Test

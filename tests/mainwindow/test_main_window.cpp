@@ -10,6 +10,7 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/ViewStatusBarAction.h>
 #include <gui/tarn/WindowCascadeAction.h>
 
 #include "ScriptedModalDriver.h"
@@ -114,6 +115,20 @@ public:
     int runs = 0;
 };
 
+/** Counts how often a widget is shown or hidden. */
+class VisibilityChanges : public QObject
+{
+public:
+    explicit VisibilityChanges(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 MdiSubWindow *openDocument(MainWindow &window, const QString &name)
 {
     auto *model = new Model(&window, QStringLiteral("Text"));
@@ -133,6 +148,16 @@ QDomDocument parse(const QByteArray &layout)
 Settings *settings()
 {
     return ApplicationBase::getInstance()->getSettings();
+}
+
+/** A layout that moves the tool bar to the left, taken from a window set up so. */
+QByteArray layoutWithToolBarOnTheLeft()
+{
+    StagedWindow model;
+    model.show();
+    model.addToolBar(
+        Qt::LeftToolBarArea, model.findChild<QToolBar *>(QStringLiteral("ToolsToolBar")));
+    return model.getCurrentLayoutState();
 }
 
 } // namespace
@@ -216,9 +241,20 @@ private Q_SLOTS:
         QCOMPARE(cascade->parent(), &window);
         QVERIFY(actions->getMediator(QStringLiteral("view-highlight")));
         QVERIFY(actions->getMediator(QStringLiteral("mainwindow-default-layout")));
-        // connectActions() is run before every re-binding: it must be repeatable.
+        // connectActions() is run before every re-binding: it must be repeatable,
+        // binding each command to its handler once, however often it runs.
+        window.show();
         window.connectActions();
         window.connectActions();
+        ActionMediator *statusBarCommand = actions->getMediator(ViewStatusBarAction::Name());
+        QVERIFY(statusBarCommand);
+        QCOMPARE(statusBarCommand->getHandler(), actions->getHandler(ViewStatusBarAction::Name()));
+        QCOMPARE(statusBarCommand->getHandler()->getActionCount(), 1);
+        QVERIFY(window.statusBar()->isVisible());
+        VisibilityChanges changes(window.statusBar());
+        statusBarCommand->getAction()->trigger();
+        QVERIFY(window.statusBar()->isHidden());
+        QCOMPARE(changes.count, 1); // the command ran once
     }
 
     void statusTipsOfCommandsReachTheStatusBar()
@@ -346,7 +382,7 @@ private Q_SLOTS:
         QTest::newRow("bad hex") << QByteArray("<layout><QMainWindow>00 zz</QMainWindow></layout>")
                                  << true;
         QTest::newRow("state of another kind")
-            << QByteArray("<layout><QMainWindow>00 01 02 03</QMainWindow></layout>") << true;
+            << QByteArray("<layout><QMainWindow>00 01 02 03</QMainWindow></layout>") << false;
         QTest::newRow("nothing in it") << QByteArray("<layout/>") << true;
         QTest::newRow("unknown and duplicate documents") << QByteArray(
             "<layout><CentralMdiArea>"
@@ -397,30 +433,40 @@ private Q_SLOTS:
         delete window;
     }
 
+    void storedValuesOfTheWrongTypeAreIgnored_data()
+    {
+        QTest::addColumn<QVariant>("geometry");
+        QTest::addColumn<QVariant>("layout");
+        QTest::newRow("number") << QVariant(QStringLiteral("not a geometry")) << QVariant(42);
+        // Read as bytes, this text would move the tool bar.
+        QTest::newRow("text instead of bytes")
+            << QVariant(QStringLiteral("not a geometry"))
+            << QVariant(QString::fromUtf8(layoutWithToolBarOnTheLeft()));
+    }
+
     void storedValuesOfTheWrongTypeAreIgnored()
     {
+        QFETCH(QVariant, geometry);
+        QFETCH(QVariant, layout);
         StagedWindow window;
         window.resize(640, 480);
-        settings()->setValue(window.getGeometryKey(), QStringLiteral("not a geometry"));
-        settings()->setValue(window.getLayoutStateKey(), 42);
+        window.show();
+        QToolBar *toolBar = window.findChild<QToolBar *>(QStringLiteral("ToolsToolBar"));
+        const QByteArray before = window.getCurrentLayoutState();
+        settings()->setValue(window.getGeometryKey(), geometry);
+        settings()->setValue(window.getLayoutStateKey(), layout);
         window.restoreGeometryFromRegistry();
         window.restoreLayoutStateFromRegistry();
         QCOMPARE(window.size(), QSize(640, 480));
+        QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+        QCOMPARE(window.getCurrentLayoutState(), before);
         settings()->remove(window.getGeometryKey());
         settings()->remove(window.getLayoutStateKey());
     }
 
     void defaultLayoutAppliesOnlyWithoutSavedLayout()
     {
-        // A layout that moves the tool bar to the left, taken from a window set up so.
-        QByteArray leftLayout;
-        {
-            StagedWindow model;
-            model.show();
-            model.addToolBar(
-                Qt::LeftToolBarArea, model.findChild<QToolBar *>(QStringLiteral("ToolsToolBar")));
-            leftLayout = model.getCurrentLayoutState();
-        }
+        const QByteArray leftLayout = layoutWithToolBarOnTheLeft();
         for (const bool saved : { false, true }) {
             StagedWindow window;
             window.setDefaultLayoutState(leftLayout);

@@ -23,6 +23,7 @@
 #include "ScriptedModalDriver.h"
 #include "TestMain.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStringConverter>
 #include <QtCore/QTemporaryDir>
@@ -31,6 +32,8 @@
 #include <QtWidgets/QStatusBar>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Gui::Tarn;
 using Tarn::Test::DockTestWindow;
@@ -244,6 +247,18 @@ private Q_SLOTS:
         huge += QByteArray(MainWindowBase::maximumLayoutStateSize(), ' ');
         huge += "</CentralMdiArea></layout>";
         QTest::newRow("too large") << huge;
+        // Hostile shapes that froze the reader or took gigabytes.
+        QTest::newRow("entity declaration") << QByteArray(
+            "<!DOCTYPE layout [<!ENTITY e \"xxxxxxxx\">]>"
+            "<layout><CentralMdiArea><MdiSubWindow name=\"&e;&e;\"/></CentralMdiArea></layout>");
+        QTest::newRow("document type only")
+            << QByteArray("<!DOCTYPE layout><layout><DockWidgetManager/></layout>");
+        QTest::newRow("undeclared entity")
+            << QByteArray("<layout><DockWidgetManager><MaximizedDockWidget name=\"&f;\"/>"
+                          "</DockWidgetManager></layout>");
+        QTest::newRow("nested too deeply")
+            << (QByteArray("<layout><CentralMdiArea>") + QByteArray("<a>").repeated(40)
+                   + QByteArray("</a>").repeated(40) + QByteArray("</CentralMdiArea></layout>"));
     }
 
     void brokenImportWarnsAndChangesNothing()
@@ -258,6 +273,33 @@ private Q_SLOTS:
             QStringLiteral("The layout could not be set using the contents\nof the file named '")));
         QVERIFY(window->files->isSlideOutMode());
         QVERIFY(!window->outline->isSlideOutMode());
+        QCOMPARE(window->getCurrentLayoutState(), before);
+    }
+
+    void importRefusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+    }
+
+    void importRefusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString name = path(kind + QLatin1String(".wsl"));
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(name).constData(), 0600) == 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(name));
+        else // a device that reads without end, under a name with the suffix
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        const QByteArray before = window->getCurrentLayoutState();
+        // A pipe without a writer kept the import waiting for ever.
+        importFrom(name);
+        QCOMPARE(modal->interactions().size(), 2);
+        QCOMPARE(modal->interactions().at(1).text,
+            QStringLiteral("The file named '%1'\nis not a regular file.").arg(name));
         QCOMPARE(window->getCurrentLayoutState(), before);
     }
 
