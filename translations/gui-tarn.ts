@@ -884,12 +884,12 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+537"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+591"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-387"/>
         <source>The window layout could not be restored the last time the program started.
 The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
@@ -906,7 +906,7 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+36"/>
+        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -926,13 +926,13 @@ already exists. Do you want to replace it?</source>
 <context>
     <name>Gui::Tarn::MainWindowImportLayoutHandler</name>
     <message>
-        <location line="+52"/>
+        <location line="+68"/>
         <source>The layout could not be set using the contents
 of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-15"/>
         <source>The file named &apos;%1&apos;
 is not a regular file.</source>
         <translation type="unfinished"></translation>

@@ -891,12 +891,12 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+537"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+591"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation>&lt;qt&gt;Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-387"/>
         <source>The window layout could not be restored the last time the program started.
 The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
         <translation>Das Fensterlayout konnte beim letzten Programmstart nicht wiederhergestellt werden.
@@ -914,7 +914,7 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+36"/>
+        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation>Layoutdateien des Arbeitsbereichs</translation>
     </message>
@@ -936,14 +936,14 @@ ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
 <context>
     <name>Gui::Tarn::MainWindowImportLayoutHandler</name>
     <message>
-        <location line="+52"/>
+        <location line="+68"/>
         <source>The layout could not be set using the contents
 of the file named &apos;%1&apos;</source>
         <translation>Das Layout konnte nicht aus dem Inhalt
 der Datei „%1“ übernommen werden</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-15"/>
         <source>The file named &apos;%1&apos;
 is not a regular file.</source>
         <translation>Die Datei „%1“
