@@ -1,5 +1,6 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
+#include "help/HelpDemo.h"
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
@@ -120,11 +121,13 @@ int main(int argc, char **argv)
     });
     application.emitShowCommandLineOptions();
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
+    application.setHelpFileName(HelpDemo::helpFileName());
 
     // The sample plug-in loads while the first window is built, under the splash screen.
     Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     DemoWindow window;
     reportWhenSettled(&window);
+    HelpDemo::reportHelpTargets(&window);
     quitWhenShown(&window);
     BackgroundOpener backgroundOpener(&window, application.arguments());
     window.show();
