@@ -142,7 +142,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::DockWidgetListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+130"/>
         <source>T&amp;abs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -311,7 +311,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+555"/>
         <source>All Quarva Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -740,8 +740,73 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::HelpManager</name>
     <message>
-        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <location filename="../src/help/HelpManager.cpp" line="+156"/>
+        <source>The help file for this package was not installed or does not have read permission.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context sensitive help will be unavailable. Please check if help files are installed and are readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Topics Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Help not found for [%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/help/HelpManagerViewers.cpp" line="+184"/>
+        <location line="+95"/>
+        <location line="+198"/>
+        <location line="+7"/>
+        <source>Could not find the PDF viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-269"/>
+        <source>The help address &quot;%1&quot; was not opened: help opens only http, https and file addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+12"/>
+        <source>%1: failed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Please set environment variable QRV_GUI_HELP_BROWSER_PATH and run the program again. Trying system default browser.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 : System default browser failed. Trying $BROWSER and x-www-browser.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please install a web browser and make it the system default browser, or name it in the BROWSER environment variable.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -875,12 +940,12 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
         <source>&amp;Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1035,7 +1100,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1174,7 +1239,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+259"/>
         <source>&amp;Highlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1192,7 +1257,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+116"/>
+        <location line="+99"/>
         <source>&amp;More Windows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1238,7 +1303,7 @@ of the file named &apos;%1&apos;</source>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-333"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1258,7 +1323,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Open...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1278,7 +1343,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1293,7 +1358,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1313,7 +1378,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1328,7 +1393,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Al&amp;l</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1343,7 +1408,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1363,7 +1428,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1378,12 +1443,12 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open this file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Export to CS&amp;V</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1398,7 +1463,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,7 +1478,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1424,7 +1489,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1444,7 +1509,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1464,7 +1529,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cu&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1484,7 +1549,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1504,7 +1569,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1524,7 +1589,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1544,7 +1609,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1564,7 +1629,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>U&amp;nselect All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1579,7 +1644,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1599,7 +1664,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find Ne&amp;xt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1619,7 +1684,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find P&amp;revious</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1639,7 +1704,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1659,7 +1724,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Pr&amp;eferences...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1674,7 +1739,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>O&amp;bject Properties</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1694,7 +1759,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Advanced &amp;Search...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1709,7 +1774,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Status Bar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1719,7 +1784,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Window Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1734,7 +1799,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>L&amp;arge Icons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1744,7 +1809,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show &amp;Related Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1754,7 +1819,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Restore &amp;Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1769,7 +1834,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>R&amp;efresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1789,7 +1854,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Full View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1809,7 +1874,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;In</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1829,7 +1894,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1849,7 +1914,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Box</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1869,7 +1934,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1889,7 +1954,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>&amp;Unhighlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1904,7 +1969,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Unhighlight &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1919,7 +1984,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>New &amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1934,7 +1999,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Close	Ctrl+F4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1949,7 +2014,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1964,7 +2029,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;Others</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1979,7 +2044,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1999,7 +2064,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Previous</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2019,7 +2084,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Maximize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2039,7 +2104,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Minimi&amp;ze All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2054,7 +2119,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Ca&amp;scade</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2069,7 +2134,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2084,7 +2149,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Horizontally</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2099,7 +2164,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Vertically</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2179,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Float</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2129,7 +2194,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Doc&amp;k</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2144,12 +2209,12 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Make this window the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Clone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2164,7 +2229,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Export Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2179,7 +2244,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Import Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2194,7 +2259,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Loa&amp;d Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2209,7 +2274,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2224,7 +2289,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Software &amp;Manuals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2239,7 +2304,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Search Software Manuals...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2254,7 +2319,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;What&apos;s This?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2269,7 +2334,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;About...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2284,7 +2349,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Quarva on the &amp;Web</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,7 +2364,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Product Page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2314,7 +2379,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Release Notes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2329,7 +2394,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Knowledge Base</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2344,7 +2409,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Technical &amp;Support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2359,7 +2424,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Submit a Support &amp;Request...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2374,7 +2439,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tutorials</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2389,7 +2454,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>T&amp;raining</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2404,7 +2469,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>User &amp;Forum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2419,7 +2484,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Downloads</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2434,7 +2499,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Licensing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2449,7 +2514,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Contact Quarva</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2464,7 +2529,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Getting Started Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2479,7 +2544,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>System &amp;Information...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2494,7 +2559,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find in Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2514,7 +2579,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Next Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2534,7 +2599,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Previous Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2554,7 +2619,7 @@ of the file named &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2566,17 +2631,6 @@ of the file named &apos;%1&apos;</source>
     <message>
         <location line="+2"/>
         <source>Stop current find in files job</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
-        <source>Could not find the PDF viewer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Please try running %1 from a command line.
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

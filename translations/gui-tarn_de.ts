@@ -144,7 +144,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::DockWidgetListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+134"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="+130"/>
         <source>T&amp;abs</source>
         <translation>Rei&amp;ter</translation>
     </message>
@@ -316,7 +316,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+558"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+555"/>
         <source>All Quarva Files</source>
         <translation>Alle Quarva-Dateien</translation>
     </message>
@@ -745,9 +745,80 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::HelpManager</name>
     <message>
-        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <location filename="../src/help/HelpManager.cpp" line="+156"/>
+        <source>The help file for this package was not installed or does not have read permission.
+</source>
+        <translation>Die Hilfedatei dieses Pakets ist nicht installiert oder nicht lesbar.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context sensitive help will be unavailable. Please check if help files are installed and are readable.</source>
+        <translation>Die kontextbezogene Hilfe ist nicht verfügbar. Bitte prüfen Sie, ob die Hilfedateien installiert und lesbar sind.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Topics Found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a topic</source>
+        <translation>Wählen Sie ein Thema</translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Help not found for [%1 %2]</source>
         <translation>Keine Hilfe gefunden für [%1 %2]</translation>
+    </message>
+    <message>
+        <location filename="../src/help/HelpManagerViewers.cpp" line="+184"/>
+        <location line="+95"/>
+        <location line="+198"/>
+        <location line="+7"/>
+        <source>Could not find the PDF viewer</source>
+        <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="-269"/>
+        <source>The help address &quot;%1&quot; was not opened: help opens only http, https and file addresses.</source>
+        <translation>Die Hilfeadresse „%1“ wurde nicht geöffnet: Die Hilfe öffnet nur http-, https- und file-Adressen.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation>Bitte versuchen Sie, %1 über die Befehlszeile zu starten.
+</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+12"/>
+        <source>%1: failed.
+</source>
+        <translation>%1: fehlgeschlagen.
+</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Please set environment variable QRV_GUI_HELP_BROWSER_PATH and run the program again. Trying system default browser.
+</source>
+        <translation>Bitte setzen Sie die Umgebungsvariable QRV_GUI_HELP_BROWSER_PATH und starten Sie das Programm erneut. Der Standardbrowser des Systems wird versucht.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 : System default browser failed. Trying $BROWSER and x-www-browser.
+</source>
+        <translation>%1 : Der Standardbrowser des Systems ist fehlgeschlagen. $BROWSER und x-www-browser werden versucht.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please install a web browser and make it the system default browser, or name it in the BROWSER environment variable.
+</source>
+        <translation>Bitte installieren Sie einen Webbrowser und machen Sie ihn zum Standardbrowser des Systems, oder nennen Sie ihn in der Umgebungsvariable BROWSER.
+</translation>
     </message>
 </context>
 <context>
@@ -884,12 +955,12 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+26"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
         <source>&amp;Recent Files</source>
         <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+38"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -1044,7 +1115,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+594"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
         <source>Move &amp;Up</source>
         <translation>Nach &amp;oben verschieben</translation>
     </message>
@@ -1183,7 +1254,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+259"/>
         <source>&amp;Highlight</source>
         <translation>&amp;Hervorheben</translation>
     </message>
@@ -1201,7 +1272,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+116"/>
+        <location line="+99"/>
         <source>&amp;More Windows</source>
         <translation>&amp;Weitere Fenster</translation>
     </message>
@@ -1247,7 +1318,7 @@ der Datei „%1“ übernommen werden</translation>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-388"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-333"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -1267,7 +1338,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Eine neue Datei erstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen ...</translation>
     </message>
@@ -1287,7 +1358,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Eine vorhandene Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
@@ -1302,7 +1373,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die aktive Datei schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -1322,7 +1393,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die aktive Datei speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter ...</translation>
     </message>
@@ -1337,7 +1408,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die aktive Datei unter einem neuen Namen speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Al&amp;l</source>
         <translation>A&amp;lles speichern</translation>
     </message>
@@ -1352,7 +1423,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Dateien mit ungespeicherten Änderungen speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken ...</translation>
     </message>
@@ -1372,7 +1443,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die aktuelle Datei drucken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau ...</translation>
     </message>
@@ -1387,12 +1458,12 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Eine Druckvorschau der aktuellen Datei anzeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open this file</source>
         <translation>Diese Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Export to CS&amp;V</source>
         <translation>Als CSV e&amp;xportieren</translation>
     </message>
@@ -1407,7 +1478,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Daten in eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1422,7 +1493,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1433,7 +1504,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das abgedockte Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1453,7 +1524,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
     </message>
@@ -1473,7 +1544,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -1493,7 +1564,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1513,7 +1584,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Auswahl in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
@@ -1533,7 +1604,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den Inhalt der Zwischenablage einfügen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -1553,7 +1624,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Auswahl löschen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>Alles a&amp;uswählen</translation>
     </message>
@@ -1573,7 +1644,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alles in der aktiven Datei auswählen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>U&amp;nselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
@@ -1588,7 +1659,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die gesamte Auswahl in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen ...</translation>
     </message>
@@ -1608,7 +1679,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den angegebenen Text oder das angegebene Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find Ne&amp;xt</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
@@ -1628,7 +1699,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den nächsten passenden Text oder das nächste passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find P&amp;revious</source>
         <translation>&amp;Vorheriges suchen</translation>
     </message>
@@ -1648,7 +1719,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den vorherigen passenden Text oder das vorherige passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation>Suchen und erset&amp;zen ...</translation>
     </message>
@@ -1668,7 +1739,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Passenden Text oder passende Objekte suchen und ersetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Pr&amp;eferences...</source>
         <translation>E&amp;instellungen ...</translation>
     </message>
@@ -1683,7 +1754,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Einstellungen dieses Programms anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>O&amp;bject Properties</source>
         <translation>O&amp;bjekteigenschaften</translation>
     </message>
@@ -1703,7 +1774,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Eigenschaften der ausgewählten Objekte anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Advanced &amp;Search...</source>
         <translation>Erweiterte Su&amp;che ...</translation>
     </message>
@@ -1718,7 +1789,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den Suchdialog öffnen, um Objekte anhand ihrer Eigenschaftswerte zu finden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -1728,7 +1799,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Window Tabs</source>
         <translation>&amp;Fensterreiter</translation>
     </message>
@@ -1743,7 +1814,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Fensterreiter ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>L&amp;arge Icons</source>
         <translation>&amp;Große Symbole</translation>
     </message>
@@ -1753,7 +1824,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Große oder kleine Werkzeugleistenknöpfe anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show &amp;Related Tabs</source>
         <translation>&amp;Zugehörige Reiter anzeigen</translation>
     </message>
@@ -1763,7 +1834,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Zugehörige Reiter der aktiven Ansicht in angedockten Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Restore &amp;Default Layout</source>
         <translation>Standard&amp;layout wiederherstellen</translation>
     </message>
@@ -1778,7 +1849,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Ansichten auf ihr ursprüngliches Layout zurücksetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>R&amp;efresh</source>
         <translation>A&amp;ktualisieren</translation>
     </message>
@@ -1798,7 +1869,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Fenster neu zeichnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Full View</source>
         <translation>&amp;Gesamtansicht</translation>
     </message>
@@ -1818,7 +1889,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Ansicht so einstellen, dass der gesamte Inhalt sichtbar ist</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
@@ -1838,7 +1909,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Hineinzoomen, sodass Objekte größer dargestellt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
@@ -1858,7 +1929,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Herauszoomen, sodass Objekte kleiner dargestellt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Box</source>
         <translation>Auf &amp;Rechteck</translation>
     </message>
@@ -1878,7 +1949,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Ein Rechteck aufziehen, auf das gezoomt wird</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Selected</source>
         <translation>Auf &amp;Auswahl</translation>
     </message>
@@ -1898,7 +1969,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>So zoomen, dass alle ausgewählten Objekte sichtbar sind</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>&amp;Unhighlight</source>
         <translation>Hervorhebung a&amp;ufheben</translation>
     </message>
@@ -1913,7 +1984,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die ausgewählten Objekte aus den hervorgehobenen Objekten entfernen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Unhighlight &amp;All</source>
         <translation>&amp;Alle Hervorhebungen aufheben</translation>
     </message>
@@ -1928,7 +1999,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Hervorhebungen in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>New &amp;Window</source>
         <translation>Neues &amp;Fenster</translation>
     </message>
@@ -1943,7 +2014,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Ein weiteres Fenster für die aktive Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Close	Ctrl+F4</source>
         <translation>S&amp;chließen	Ctrl+F4</translation>
     </message>
@@ -1958,7 +2029,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das aktive Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;All</source>
         <translation>A&amp;lle schließen</translation>
     </message>
@@ -1973,7 +2044,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;Others</source>
         <translation>Andere &amp;schließen</translation>
     </message>
@@ -1988,7 +2059,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Fenster außer dem aktiven schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Next</source>
         <translation>&amp;Nächstes</translation>
     </message>
@@ -2008,7 +2079,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das nächste Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Previous</source>
         <translation>&amp;Vorheriges</translation>
     </message>
@@ -2028,7 +2099,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das vorherige Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Maximize</source>
         <translation>Ma&amp;ximieren</translation>
     </message>
@@ -2048,7 +2119,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Fenster maximieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Minimi&amp;ze All</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -2063,7 +2134,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Alle Fenster minimieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Ca&amp;scade</source>
         <translation>Überla&amp;ppend</translation>
     </message>
@@ -2078,7 +2149,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Fenster so anordnen, dass sie sich überlappen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tile</source>
         <translation>&amp;Kacheln</translation>
     </message>
@@ -2093,7 +2164,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Fenster als nicht überlappende Kacheln anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Horizontally</source>
         <translation>&amp;Untereinander</translation>
     </message>
@@ -2108,7 +2179,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Fenster als nicht überlappende Zeilen untereinander anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Vertically</source>
         <translation>Ne&amp;beneinander</translation>
     </message>
@@ -2123,7 +2194,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Fenster als nicht überlappende Spalten nebeneinander anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Float</source>
         <translation>&amp;Abdocken</translation>
     </message>
@@ -2138,7 +2209,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das aktive Fenster abdocken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Doc&amp;k</source>
         <translation>An&amp;docken</translation>
     </message>
@@ -2153,12 +2224,12 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das aktive Fenster andocken</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Make this window the active window</source>
         <translation>Dieses Fenster zum aktiven Fenster machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Clone</source>
         <translation>Kl&amp;onen</translation>
     </message>
@@ -2173,7 +2244,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Ein weiteres Hauptfenster wie dieses öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Export Layout...</source>
         <translation>Layout &amp;exportieren ...</translation>
     </message>
@@ -2188,7 +2259,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das Layout dieses Hauptfensters in eine Datei exportieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Import Layout...</source>
         <translation>Layout &amp;importieren ...</translation>
     </message>
@@ -2203,7 +2274,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das Layout dieses Hauptfensters aus einer Datei importieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Loa&amp;d Default Layout</source>
         <translation>S&amp;tandardlayout laden</translation>
     </message>
@@ -2218,7 +2289,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das Layout dieses Hauptfensters auf den Standard zurücksetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Hilfethemen</translation>
     </message>
@@ -2233,7 +2304,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Den Inhalt der Hilfe anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Software &amp;Manuals</source>
         <translation>Software-Ha&amp;ndbücher</translation>
     </message>
@@ -2248,7 +2319,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Öffnet die Sammlung der Quarva-Software-Handbücher</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Search Software Manuals...</source>
         <translation>Software-Handbücher d&amp;urchsuchen ...</translation>
     </message>
@@ -2263,7 +2334,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Öffnet einen Suchdialog für die Sammlung der Quarva-Software-Handbücher</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;What&apos;s This?</source>
         <translation>&amp;Was ist das?</translation>
     </message>
@@ -2278,7 +2349,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Hilfe zu angeklickten Knöpfen, Menüs und Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber ...</translation>
     </message>
@@ -2293,7 +2364,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Programminformationen und Urheberrecht anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Quarva on the &amp;Web</source>
         <translation>Quarva im W&amp;eb</translation>
     </message>
@@ -2308,7 +2379,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Quarva-Homepage im Webbrowser öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Product Page</source>
         <translation>&amp;Produktseite</translation>
     </message>
@@ -2323,7 +2394,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Seite dieses Produkts auf der Quarva-Website öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Release Notes</source>
         <translation>&amp;Versionshinweise</translation>
     </message>
@@ -2338,7 +2409,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Versionshinweise zu dieser Version auf der Quarva-Website öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Knowledge Base</source>
         <translation>Wissensdatenban&amp;k</translation>
     </message>
@@ -2353,7 +2424,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Quarva-Wissensdatenbank nach Antworten auf technische Fragen durchsuchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Technical &amp;Support</source>
         <translation>Technischer &amp;Support</translation>
     </message>
@@ -2368,7 +2439,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Seite des technischen Supports von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Submit a Support &amp;Request...</source>
         <translation>Support-&amp;Anfrage senden ...</translation>
     </message>
@@ -2383,7 +2454,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Eine Anfrage an den technischen Support von Quarva senden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tutorials</source>
         <translation>&amp;Tutorials</translation>
     </message>
@@ -2398,7 +2469,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Quarva-Tutorials und -Beispiele öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>T&amp;raining</source>
         <translation>Schulun&amp;gen</translation>
     </message>
@@ -2413,7 +2484,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Seite mit den Quarva-Schulungen öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>User &amp;Forum</source>
         <translation>Benutzer&amp;forum</translation>
     </message>
@@ -2428,7 +2499,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das Quarva-Benutzerforum öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Downloads</source>
         <translation>&amp;Downloads</translation>
     </message>
@@ -2443,7 +2514,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Quarva-Downloadseite für Updates und Service Packs öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Licensing</source>
         <translation>&amp;Lizenzierung</translation>
     </message>
@@ -2458,7 +2529,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Lizenzierungsseite von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Contact Quarva</source>
         <translation>Quarva k&amp;ontaktieren</translation>
     </message>
@@ -2473,7 +2544,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die Kontaktseite von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Getting Started Guide</source>
         <translation>Erste Sch&amp;ritte</translation>
     </message>
@@ -2488,7 +2559,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Die installierte Anleitung „Erste Schritte“ öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>System &amp;Information...</source>
         <translation>System&amp;informationen ...</translation>
     </message>
@@ -2503,7 +2574,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Informationen über diesen Computer für den technischen Support anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find in Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -2523,7 +2594,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Ein Textmuster in Dateien suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Next Result</source>
         <translation>Nächstes Ergebnis anzeigen</translation>
     </message>
@@ -2543,7 +2614,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das nächste Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Previous Result</source>
         <translation>Vorheriges Ergebnis anzeigen</translation>
     </message>
@@ -2563,7 +2634,7 @@ der Datei „%1“ übernommen werden</translation>
         <translation>Das vorherige Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2576,18 +2647,6 @@ der Datei „%1“ übernommen werden</translation>
         <location line="+2"/>
         <source>Stop current find in files job</source>
         <translation>Die laufende Suche in Dateien anhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+76"/>
-        <source>Could not find the PDF viewer</source>
-        <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Please try running %1 from a command line.
-</source>
-        <translation>Bitte versuchen Sie, %1 über die Befehlszeile zu starten.
-</translation>
     </message>
 </context>
 <context>

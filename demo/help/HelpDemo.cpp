@@ -77,7 +77,7 @@ QWidget *withMessageLookUp(QPlainTextEdit *log, const std::function<void(const Q
             QString::fromUtf8(help->GetAnswerRecordUrl(message.toUtf8().constData()).c_str());
         if (address.isEmpty()) {
             append(QCoreApplication::translate("HelpDemo",
-                "Not a tool message: it starts with ERROR:, WARNING:, FATAL_ERROR: or "
+                "Not a tool message: tool messages start with ERROR:, WARNING:, FATAL_ERROR: or "
                 "USER_FATAL_ERROR:"));
             return;
         }

@@ -515,13 +515,24 @@ void HelpManager::setHelpForWidget(
 
 bool HelpManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (key->key() != Qt::Key_F1)
         return false;
-    // Holding F1 would start a viewer per repeat; F1 during a request would nest one.
-    if (key->isAutoRepeat() || d->isBusy())
+    if (type == QEvent::KeyRelease) {
+        d->lastF1Release = key->timestamp();
+        return false;
+    }
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Holding F1 would start a viewer per repeat. X11 does not always mark repeats:
+    // a repeat's press has the time of the release just before it.
+    const bool repeated =
+        key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == d->lastF1Release);
+    // F1 during a request would nest another.
+    if (repeated || d->isBusy())
         return true;
     d->queueRequest(d->objectUnderCursor());
     return true;

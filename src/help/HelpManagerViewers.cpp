@@ -314,13 +314,7 @@ bool HelpManager::runWebBrowser(QString url)
             + tr("Please set environment variable QRV_GUI_HELP_BROWSER_PATH and run the program "
                  "again. Trying system default browser.\n");
     }
-    const QString installed = getWebBrowserFromInstallation();
-    if (!installed.isEmpty()) {
-        if (d->launch(installed, text))
-            return true;
-        messages += tr("%1: failed.\n").arg(installed)
-            + tr("Browser command line in $QUARVA/fileset.txt file is incorrect.\n");
-    }
+    // The installation names no browser (getWebBrowserFromInstallation()).
     if (openWithAssociation(address))
         return true;
     messages += tr("%1 : System default browser failed. Trying $BROWSER and x-www-browser.\n")

@@ -102,6 +102,7 @@ public:
     QStringList helpFilePaths;
     int openModals = 0;
     bool requestRunning = false;
+    quint64 lastF1Release = 0; ///< the time of the last release of F1
 
 public Q_SLOTS:
     void widgetDestroyed(QObject *widget);

@@ -628,10 +628,23 @@ private Q_SLOTS:
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
         QCursor::setPos(centreOf(f1.editor));
         QApplication::sendEvent(f1.editor, &repeated);
+        // X11 repeats that the toolkit did not recognise: a release and a press at one time.
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
+        release.setTimestamp(1000);
+        QKeyEvent unmarked(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        unmarked.setTimestamp(1000);
+        QApplication::sendEvent(f1.editor, &release);
+        QApplication::sendEvent(f1.editor, &unmarked);
         drainEvents();
         QVERIFY(m_queried.isEmpty());
         QVERIFY(m_started.isEmpty());
         QVERIFY(m_modal->interactions().isEmpty());
+        // Pressed again later: a new request.
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        again.setTimestamp(1400);
+        QApplication::sendEvent(f1.editor, &again);
+        drainEvents();
+        QCOMPARE(m_queried.size(), 1);
     }
 
     void f1AwayFromEveryWindowUsesTheFocusWidget()
