@@ -833,6 +833,8 @@ private Q_SLOTS:
 
     void documentsThatLeaveTheirFolderAreNotInstalled()
     {
+        // Both folders exist, so that "../" would lead somewhere from either.
+        writeFile(documentPath(QStringLiteral("placeholder.html")), "<html/>");
         writeFile(m_help.filePath(QStringLiteral("doc/secret.html")), "<html/>");
         writeFile(m_help.filePath(QStringLiteral("data/secret.html")), "<html/>");
         const QString file = newMap("[topic a]\nfile=../secret.html\n[topic b]\nfile="
