@@ -129,10 +129,7 @@ QString HelpManagerImp::locateDocument(const QString &name) const
     if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
         || name.contains(QChar(0)) || name.split(QLatin1Char('/')).contains(QLatin1String("..")))
         return QString();
-    QStringList languages { Port_Env::GetLang() };
-    if (languages.first() != defaultLanguage)
-        languages.append(defaultLanguage);
-    for (const QString &language : languages) {
+    for (const QString &language : documentLanguages()) {
         const QString relative = language + QLatin1Char('/') + name;
         for (const QString &folder : helpFilePaths) {
             const QString candidate = folder + QLatin1Char('/') + documentFolder + relative;
@@ -144,6 +141,14 @@ QString HelpManagerImp::locateDocument(const QString &name) const
             return installed;
     }
     return QString();
+}
+
+QStringList HelpManagerImp::documentLanguages()
+{
+    QStringList languages { Port_Env::GetLang() };
+    if (languages.first() != defaultLanguage)
+        languages.append(defaultLanguage);
+    return languages;
 }
 
 void HelpManagerImp::warnMissingFile(const QString &file)

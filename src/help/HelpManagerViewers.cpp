@@ -251,8 +251,7 @@ QString HelpManagerImp::webHelpAddress(WebHelpPage page) const
         return address;
     }
     case PageKind::InstalledPage: {
-        QStringList languages { Port_Env::GetLang(), QStringLiteral("usenglish") };
-        for (const QString &language : languages) {
+        for (const QString &language : documentLanguages()) {
             const QString file =
                 Port_Env::GetDocFileName(language + QLatin1Char('/') + QLatin1String(data.data));
             if (!file.isEmpty())

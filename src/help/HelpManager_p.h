@@ -59,6 +59,8 @@ public:
     HelpMap *getMap(const QString &file, bool create, bool load);
     QString locateMapFile(const QString &name) const;
     QString locateDocument(const QString &name) const;
+    /** The documentation folders to try: the installation language's, then "usenglish". */
+    static QStringList documentLanguages();
     void warnMissingFile(const QString &file);
     bool hasEntry(const QString &file, const QString &key);
     const HelpMap::Entry *findEntry(

@@ -3,7 +3,8 @@
 # that logs what it is given (QRV_GUI_HELP_BROWSER_PATH). F1 over the text editor,
 # over the New button of the Standard tool bar and over the Cascade entry of the
 # open Window menu must each start it once, with the address of its own page in
-# the demo's installed documentation as the only argument.
+# the demo's installed documentation as the only argument; Help > Help Topics opens
+# the index.
 # Exit 77 (skipped) when the machine has no Xvfb or xdotool.
 set -euo pipefail
 
@@ -51,23 +52,27 @@ value() { # <line> <name>: "X Y" of name=X,Y
     sed -n "s/.*$2=\(-\{0,1\}[0-9]*\),\(-\{0,1\}[0-9]*\).*/\1 \2/p" <<<"$1"
 }
 
-# Presses F1 at X Y and checks the next address the browser is given.
+# Waits for the browser to be started once more; checks that its one argument is <page>.
+expect_page() { # <what> <count before> <page>
+    for _ in $(seq 1 100); do
+        [ "$(wc -l < "$work/browser.log")" -gt "$2" ] && break
+        sleep 0.1
+    done
+    local line
+    line="$(sed -n "$(($2 + 1))p" "$work/browser.log")"
+    echo "$1: $line"
+    if [ "$line" != "argc=1 url=$pages/$3" ]; then
+        echo "FAIL: expected argc=1 url=$pages/$3"; cat "$work/demo.log"; exit 1
+    fi
+}
+
 press_f1() { # <what> <X> <Y> <page>
     local count
     count="$(wc -l < "$work/browser.log")"
     xdotool mousemove --sync "$2" "$3"
     sleep 0.2
     xdotool key F1
-    for _ in $(seq 1 100); do
-        [ "$(wc -l < "$work/browser.log")" -gt "$count" ] && break
-        sleep 0.1
-    done
-    local line
-    line="$(sed -n "$((count + 1))p" "$work/browser.log")"
-    echo "F1 over $1: $line"
-    if [ "$line" != "argc=1 url=$pages/$4" ]; then
-        echo "FAIL: expected argc=1 url=$pages/$4"; cat "$work/demo.log"; exit 1
-    fi
+    expect_page "F1 over $1" "$count" "$4"
 }
 
 "$demo" -nosplash > "$work/demo.log" 2>&1 &
@@ -95,6 +100,12 @@ if [ "$(wc -l < "$work/browser.log")" -ne "$((count + 1))" ]; then
     echo "FAIL: holding F1 started $(( $(wc -l < "$work/browser.log") - count )) browsers"; cat "$work/browser.log"; exit 1
 fi
 echo "holding F1: one browser"
+
+count="$(wc -l < "$work/browser.log")"
+xdotool key alt+h
+sleep 0.3
+xdotool key Down Return
+expect_page "Help > Help Topics" "$count" index.html
 INSIDE
 
 xvfb-run -a -s '-screen 0 1280x1024x24' bash "$work/inside.sh" "$demo" "$work" "$pages"

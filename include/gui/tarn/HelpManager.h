@@ -21,7 +21,7 @@ class HelpManagerImp;
  * Context help for the whole process: F1 over any widget, tool button or menu
  * entry, What's This, the Help menu, and hosts' own requests.
  *
- * Help comes in help files described by help maps: "data/helpmap/<file>.map" below
+ * Help comes in help files described by help maps: `data/helpmap/<file>.map` below
  * an installation root (or a folder given with appendHelpFilePath()), which map
  * topics to documents, local HTML or PDF files or web addresses. A request names a
  * help file and a topic; the manager finds the documents, lets the person choose
@@ -77,7 +77,7 @@ public:
 
     /**
      * Whether @p topic has an entry in the map of @p file: "topic X" or "index X"
-     * for those prefixes; "X", else "<first word of X> topic_not_found", for
+     * for those prefixes; "X", else the first word of X and "topic_not_found", for
      * TopicPrefixNone.
      */
     bool isHelpTopicAvailable(const QString &file, const QString &topic, TopicPrefix prefix);
