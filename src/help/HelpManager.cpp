@@ -126,8 +126,7 @@ QString HelpManagerImp::locateMapFile(const QString &name) const
 // below the installation roots. Names that could leave those folders find nothing.
 QString HelpManagerImp::locateDocument(const QString &name) const
 {
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
-        || name.contains(QChar(0)) || name.split(QLatin1Char('/')).contains(QLatin1String("..")))
+    if (!staysInItsFolder(name))
         return QString();
     for (const QString &language : documentLanguages()) {
         const QString relative = language + QLatin1Char('/') + name;
@@ -141,6 +140,12 @@ QString HelpManagerImp::locateDocument(const QString &name) const
             return installed;
     }
     return QString();
+}
+
+bool HelpManagerImp::staysInItsFolder(const QString &name)
+{
+    return !name.isEmpty() && !QDir::isAbsolutePath(name) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(0)) && !name.split(QLatin1Char('/')).contains(QLatin1String(".."));
 }
 
 QStringList HelpManagerImp::documentLanguages()

@@ -149,8 +149,7 @@ QString HelpManagerImp::localDocument(const HelpMap &map, const QString &value) 
     const QString installed = locateDocument(name);
     if (!installed.isEmpty())
         return installed;
-    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\\'))
-        || name.split(QLatin1Char('/')).contains(QLatin1String("..")))
+    if (!staysInItsFolder(name))
         return QString();
     const QFileInfo besideMap(map.getDirectory() + name);
     return besideMap.isFile() && besideMap.isReadable() ? besideMap.filePath() : QString();

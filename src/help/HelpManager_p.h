@@ -59,6 +59,8 @@ public:
     HelpMap *getMap(const QString &file, bool create, bool load);
     QString locateMapFile(const QString &name) const;
     QString locateDocument(const QString &name) const;
+    /** Whether the relative path @p name names something inside the folder it is joined to. */
+    static bool staysInItsFolder(const QString &name);
     /** The documentation folders to try: the installation language's, then "usenglish". */
     static QStringList documentLanguages();
     void warnMissingFile(const QString &file);
