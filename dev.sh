@@ -7,8 +7,9 @@
 #   ./dev.sh test --tsan          the thread-heavy tests, built with ThreadSanitizer
 #   ./dev.sh build                configure and build only
 #   ./dev.sh fuzz [libFuzzer options...]
-#                                 the layout reader under libFuzzer (clang, ASan, UBSan) in
-#                                 build-fuzz/, ten minutes unless TARN_FUZZ_SECONDS says otherwise
+#                                 the layout reader, then the help map reader, under libFuzzer
+#                                 (clang, ASan, UBSan) in build-fuzz/, ten minutes each unless
+#                                 TARN_FUZZ_SECONDS says otherwise
 #   ./dev.sh docs                 the API reference: build/docs/html/ and build/docs/gui-tarn.qch
 #   ./dev.sh package              Debian packages in build-package/, checked with lintian
 #                                 and by building a host program against them
@@ -28,7 +29,7 @@ packages=(
     doxygen qt6-documentation-tools
     dpkg-dev file lintian
     fonts-dejavu-core adwaita-icon-theme
-    xvfb xauth xdotool imagemagick x11-utils poppler-utils
+    xvfb xauth xdotool imagemagick x11-utils poppler-utils xdg-utils
 )
 
 ensure_packages() {
@@ -130,22 +131,26 @@ fuzz)
     configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTARN_SANITIZE="address;undefined" -DTARN_FUZZ=ON -DTARN_BUILD_DEMO=OFF \
         -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link"
-    cmake --build build-fuzz -j "$jobs" --target layout_fuzzer
-    # New inputs go to the working corpus; the saved ones in tests/fuzz/ (with the
-    # inputs that must be refused) seed it and are what `./dev.sh test` replays.
-    # Crashes land in build-fuzz/artifacts/.
-    mkdir -p build-fuzz/layout-corpus build-fuzz/artifacts
+    cmake --build build-fuzz -j "$jobs" --target layout_fuzzer help_map_fuzzer
+    # New inputs go to the working corpora; the saved ones in tests/fuzz/ (with the
+    # layout inputs that must be refused) seed them and are what `./dev.sh test`
+    # replays. Crashes land in build-fuzz/artifacts/.
+    mkdir -p build-fuzz/layout-corpus build-fuzz/help-map-corpus build-fuzz/artifacts
     # Qt keeps process-wide caches until exit; leaks are not what this run looks for.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$here/tests/support/ubsan.supp"
     export QT_QPA_PLATFORM=offscreen
-    exec build-fuzz/tests/fuzz/layout_fuzzer -max_total_time="${TARN_FUZZ_SECONDS:-600}" \
+    build-fuzz/tests/fuzz/layout_fuzzer -max_total_time="${TARN_FUZZ_SECONDS:-600}" \
         -max_len=65536 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -dict=tests/fuzz/layout.dict -artifact_prefix=build-fuzz/artifacts/ "$@" \
         build-fuzz/layout-corpus tests/fuzz/layout-corpus tests/fuzz/layout-refused
+    exec build-fuzz/tests/fuzz/help_map_fuzzer -max_total_time="${TARN_FUZZ_SECONDS:-600}" \
+        -max_len=65536 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/artifacts/help-map- "$@" \
+        build-fuzz/help-map-corpus tests/fuzz/help-map-corpus
     ;;
 *)
-    sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -1,5 +1,6 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
+#include "help/HelpDemo.h"
 #include "preferences/EditorPreferences.h"
 
 #include <gui/tarn/ActionManager.h>
@@ -197,12 +198,14 @@ int main(int argc, char **argv)
     });
     application.emitShowCommandLineOptions();
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
+    application.setHelpFileName(HelpDemo::helpFileName());
 
     // The sample plug-in loads while the first window is built, under the splash screen.
     Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     EditorPreferences editorPreferences(&application);
     DemoWindow window;
     reportWhenSettled(&window);
+    HelpDemo::reportHelpTargets(&window);
     quitWhenShown(&window);
     BackgroundOpener backgroundOpener(&window, application.arguments());
     const QStringList arguments = application.arguments();

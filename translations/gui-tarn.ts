@@ -807,8 +807,73 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::HelpManager</name>
     <message>
-        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <location filename="../src/help/HelpManager.cpp" line="+166"/>
+        <source>The help file for this package was not installed or does not have read permission.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context sensitive help will be unavailable. Please check if help files are installed and are readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Topics Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Help not found for [%1 %2]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/help/HelpManagerViewers.cpp" line="+183"/>
+        <location line="+94"/>
+        <location line="+198"/>
+        <location line="+7"/>
+        <source>Could not find the PDF viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <source>The help address &quot;%1&quot; was not opened: help opens only http, https and file addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+12"/>
+        <source>%1: failed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Please set environment variable QRV_GUI_HELP_BROWSER_PATH and run the program again. Trying system default browser.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 : System default browser failed. Trying $BROWSER and x-www-browser.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please install a web browser and make it the system default browser, or name it in the BROWSER environment variable.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1444,7 +1509,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+259"/>
         <source>&amp;Highlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1462,7 +1527,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+118"/>
+        <location line="+101"/>
         <source>&amp;More Windows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1508,7 +1573,7 @@ is not a regular file.</source>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-390"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-335"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1528,7 +1593,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Open...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1548,13 +1613,13 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+282"/>
+        <location line="+3"/>
+        <location line="+242"/>
         <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-241"/>
         <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1564,7 +1629,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1584,7 +1649,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1599,7 +1664,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Al&amp;l</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1614,7 +1679,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1634,7 +1699,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1649,12 +1714,12 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open this file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Export to CS&amp;V</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1669,7 +1734,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1684,7 +1749,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1695,7 +1760,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1715,7 +1780,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1735,7 +1800,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cu&amp;t</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1755,7 +1820,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,7 +1840,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1795,7 +1860,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Delete</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1815,7 +1880,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1835,7 +1900,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>U&amp;nselect All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1850,7 +1915,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1870,7 +1935,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find Ne&amp;xt</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1890,7 +1955,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find P&amp;revious</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1910,7 +1975,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1930,7 +1995,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Pr&amp;eferences...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1945,7 +2010,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>O&amp;bject Properties</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,7 +2030,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Advanced &amp;Search...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1980,7 +2045,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Status Bar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1990,7 +2055,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Window Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2005,7 +2070,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>L&amp;arge Icons</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2015,7 +2080,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show &amp;Related Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2025,7 +2090,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Restore &amp;Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2040,7 +2105,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>R&amp;efresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2060,7 +2125,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Full View</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2080,7 +2145,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;In</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2100,7 +2165,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2120,7 +2185,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Box</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2140,7 +2205,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2160,7 +2225,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>&amp;Unhighlight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2175,7 +2240,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Unhighlight &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2190,7 +2255,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>New &amp;Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2205,7 +2270,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Close Window</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2220,7 +2285,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2235,7 +2300,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;Others</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2250,7 +2315,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2270,7 +2335,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Previous</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2290,7 +2355,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Maximize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2310,7 +2375,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Minimi&amp;ze All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2325,7 +2390,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Ca&amp;scade</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2340,7 +2405,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2355,7 +2420,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Horizontally</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2370,7 +2435,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Vertically</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2385,7 +2450,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Float</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2400,7 +2465,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Doc&amp;k</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2415,12 +2480,12 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Make this window the active window</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Clone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2435,7 +2500,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Export Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2450,7 +2515,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Import Layout...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2465,7 +2530,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Loa&amp;d Default Layout</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2480,7 +2545,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help Topics</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2495,7 +2560,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Software &amp;Manuals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2510,7 +2575,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Search Software Manuals...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2525,7 +2590,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;What&apos;s This?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2540,7 +2605,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;About...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2555,7 +2620,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Quarva on the &amp;Web</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2570,7 +2635,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Product Page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2585,7 +2650,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Release Notes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2600,7 +2665,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Knowledge Base</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2615,7 +2680,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Technical &amp;Support</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2630,7 +2695,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Submit a Support &amp;Request...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2645,7 +2710,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tutorials</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2660,7 +2725,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>T&amp;raining</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2675,7 +2740,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>User &amp;Forum</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2690,7 +2755,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Downloads</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2705,7 +2770,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Licensing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2720,7 +2785,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Contact Quarva</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2735,7 +2800,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Getting Started Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2750,7 +2815,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>System &amp;Information...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2765,7 +2830,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find in Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,7 +2850,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Next Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2805,7 +2870,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Previous Result</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2825,7 +2890,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2837,17 +2902,6 @@ is not a regular file.</source>
     <message>
         <location line="+2"/>
         <source>Stop current find in files job</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+75"/>
-        <source>Could not find the PDF viewer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Please try running %1 from a command line.
-</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

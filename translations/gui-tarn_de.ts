@@ -813,9 +813,80 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::HelpManager</name>
     <message>
-        <location filename="../src/help/HelpManager.cpp" line="+39"/>
+        <location filename="../src/help/HelpManager.cpp" line="+166"/>
+        <source>The help file for this package was not installed or does not have read permission.
+</source>
+        <translation>Die Hilfedatei dieses Pakets ist nicht installiert oder nicht lesbar.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Context sensitive help will be unavailable. Please check if help files are installed and are readable.</source>
+        <translation>Die kontextbezogene Hilfe ist nicht verfügbar. Bitte prüfen Sie, ob die Hilfedateien installiert und lesbar sind.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Topics Found</source>
+        <translation>Gefundene Themen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a topic</source>
+        <translation>Wählen Sie ein Thema</translation>
+    </message>
+    <message>
+        <location line="+213"/>
         <source>Help not found for [%1 %2]</source>
         <translation>Keine Hilfe gefunden für [%1 %2]</translation>
+    </message>
+    <message>
+        <location filename="../src/help/HelpManagerViewers.cpp" line="+183"/>
+        <location line="+94"/>
+        <location line="+198"/>
+        <location line="+7"/>
+        <source>Could not find the PDF viewer</source>
+        <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <location line="-268"/>
+        <source>The help address &quot;%1&quot; was not opened: help opens only http, https and file addresses.</source>
+        <translation>Die Hilfeadresse „%1“ wurde nicht geöffnet: Die Hilfe öffnet nur http-, https- und file-Adressen.</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Please try running %1 from a command line.
+</source>
+        <translation>Bitte versuchen Sie, %1 über die Befehlszeile zu starten.
+</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+12"/>
+        <source>%1: failed.
+</source>
+        <translation>%1: fehlgeschlagen.
+</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Please set environment variable QRV_GUI_HELP_BROWSER_PATH and run the program again. Trying system default browser.
+</source>
+        <translation>Bitte setzen Sie die Umgebungsvariable QRV_GUI_HELP_BROWSER_PATH und starten Sie das Programm erneut. Der Standardbrowser des Systems wird versucht.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 : System default browser failed. Trying $BROWSER and x-www-browser.
+</source>
+        <translation>%1 : Der Standardbrowser des Systems ist fehlgeschlagen. $BROWSER und x-www-browser werden versucht.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please install a web browser and make it the system default browser, or name it in the BROWSER environment variable.
+</source>
+        <translation>Bitte installieren Sie einen Webbrowser und machen Sie ihn zum Standardbrowser des Systems, oder nennen Sie ihn in der Umgebungsvariable BROWSER.
+</translation>
     </message>
 </context>
 <context>
@@ -1456,7 +1527,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::ViewHighlightAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="+299"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="+259"/>
         <source>&amp;Highlight</source>
         <translation>&amp;Hervorheben</translation>
     </message>
@@ -1474,7 +1545,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::WindowMoreWindowsAction</name>
     <message>
-        <location line="+118"/>
+        <location line="+101"/>
         <source>&amp;More Windows</source>
         <translation>&amp;Weitere Fenster</translation>
     </message>
@@ -1520,7 +1591,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>QAction</name>
     <message>
-        <location filename="../src/actions/StandardActionTable.cpp" line="-390"/>
+        <location filename="../src/actions/StandardActionTable.cpp" line="-335"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -1540,7 +1611,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Eine neue Datei erstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Open...</source>
         <translation>Ö&amp;ffnen ...</translation>
     </message>
@@ -1560,13 +1631,13 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Eine vorhandene Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+282"/>
+        <location line="+3"/>
+        <location line="+242"/>
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-241"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1576,7 +1647,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die aktive Datei schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -1596,7 +1667,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die aktive Datei speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save &amp;As...</source>
         <translation>Speichern &amp;unter ...</translation>
     </message>
@@ -1611,7 +1682,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die aktive Datei unter einem neuen Namen speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Al&amp;l</source>
         <translation>A&amp;lles speichern</translation>
     </message>
@@ -1626,7 +1697,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Dateien mit ungespeicherten Änderungen speichern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken ...</translation>
     </message>
@@ -1646,7 +1717,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die aktuelle Datei drucken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print Pre&amp;view...</source>
         <translation>Druck&amp;vorschau ...</translation>
     </message>
@@ -1661,12 +1732,12 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Eine Druckvorschau der aktuellen Datei anzeigen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Open this file</source>
         <translation>Diese Datei öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Export to CS&amp;V</source>
         <translation>Als CSV e&amp;xportieren</translation>
     </message>
@@ -1681,7 +1752,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Daten in eine CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1696,7 +1767,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1707,7 +1778,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das abgedockte Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1727,7 +1798,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die letzte Aktion rückgängig machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
     </message>
@@ -1747,7 +1818,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -1767,7 +1838,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -1787,7 +1858,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Auswahl in die Zwischenablage kopieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
@@ -1807,7 +1878,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den Inhalt der Zwischenablage einfügen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -1827,7 +1898,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Auswahl löschen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Select &amp;All</source>
         <translation>Alles a&amp;uswählen</translation>
     </message>
@@ -1847,7 +1918,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alles in der aktiven Datei auswählen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>U&amp;nselect All</source>
         <translation>Auswahl au&amp;fheben</translation>
     </message>
@@ -1862,7 +1933,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die gesamte Auswahl in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen ...</translation>
     </message>
@@ -1882,7 +1953,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den angegebenen Text oder das angegebene Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find Ne&amp;xt</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
@@ -1902,7 +1973,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den nächsten passenden Text oder das nächste passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find P&amp;revious</source>
         <translation>&amp;Vorheriges suchen</translation>
     </message>
@@ -1922,7 +1993,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den vorherigen passenden Text oder das vorherige passende Objekt suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find &amp;&amp; Rep&amp;lace...</source>
         <translation>Suchen und erset&amp;zen ...</translation>
     </message>
@@ -1942,7 +2013,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Passenden Text oder passende Objekte suchen und ersetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Pr&amp;eferences...</source>
         <translation>E&amp;instellungen ...</translation>
     </message>
@@ -1957,7 +2028,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Einstellungen dieses Programms anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>O&amp;bject Properties</source>
         <translation>O&amp;bjekteigenschaften</translation>
     </message>
@@ -1977,7 +2048,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Eigenschaften der ausgewählten Objekte anzeigen und bearbeiten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Advanced &amp;Search...</source>
         <translation>Erweiterte Su&amp;che ...</translation>
     </message>
@@ -1992,7 +2063,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den Suchdialog öffnen, um Objekte anhand ihrer Eigenschaftswerte zu finden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Status Bar</source>
         <translation>&amp;Statusleiste</translation>
     </message>
@@ -2002,7 +2073,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Statusleiste ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Window Tabs</source>
         <translation>&amp;Fensterreiter</translation>
     </message>
@@ -2017,7 +2088,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Fensterreiter ein- oder ausblenden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>L&amp;arge Icons</source>
         <translation>&amp;Große Symbole</translation>
     </message>
@@ -2027,7 +2098,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Große oder kleine Werkzeugleistenknöpfe anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show &amp;Related Tabs</source>
         <translation>&amp;Zugehörige Reiter anzeigen</translation>
     </message>
@@ -2037,7 +2108,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Zugehörige Reiter der aktiven Ansicht in angedockten Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Restore &amp;Default Layout</source>
         <translation>Standard&amp;layout wiederherstellen</translation>
     </message>
@@ -2052,7 +2123,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Ansichten auf ihr ursprüngliches Layout zurücksetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>R&amp;efresh</source>
         <translation>A&amp;ktualisieren</translation>
     </message>
@@ -2072,7 +2143,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Fenster neu zeichnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Full View</source>
         <translation>&amp;Gesamtansicht</translation>
     </message>
@@ -2092,7 +2163,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Ansicht so einstellen, dass der gesamte Inhalt sichtbar ist</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
@@ -2112,7 +2183,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Hineinzoomen, sodass Objekte größer dargestellt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Out</source>
         <translation>Ver&amp;kleinern</translation>
     </message>
@@ -2132,7 +2203,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Herauszoomen, sodass Objekte kleiner dargestellt werden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Box</source>
         <translation>Auf &amp;Rechteck</translation>
     </message>
@@ -2152,7 +2223,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Ein Rechteck aufziehen, auf das gezoomt wird</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>To &amp;Selected</source>
         <translation>Auf &amp;Auswahl</translation>
     </message>
@@ -2172,7 +2243,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>So zoomen, dass alle ausgewählten Objekte sichtbar sind</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>&amp;Unhighlight</source>
         <translation>Hervorhebung a&amp;ufheben</translation>
     </message>
@@ -2187,7 +2258,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die ausgewählten Objekte aus den hervorgehobenen Objekten entfernen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Unhighlight &amp;All</source>
         <translation>&amp;Alle Hervorhebungen aufheben</translation>
     </message>
@@ -2202,7 +2273,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Hervorhebungen in der aktiven Datei aufheben</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>New &amp;Window</source>
         <translation>Neues &amp;Fenster</translation>
     </message>
@@ -2217,7 +2288,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Ein weiteres Fenster für die aktive Datei öffnen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Close Window</source>
         <translation>Fenster schließen</translation>
     </message>
@@ -2232,7 +2303,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das aktive Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;All</source>
         <translation>A&amp;lle schließen</translation>
     </message>
@@ -2247,7 +2318,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Fenster schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Close &amp;Others</source>
         <translation>Andere &amp;schließen</translation>
     </message>
@@ -2262,7 +2333,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Fenster außer dem aktiven schließen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Next</source>
         <translation>&amp;Nächstes</translation>
     </message>
@@ -2282,7 +2353,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das nächste Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Previous</source>
         <translation>&amp;Vorheriges</translation>
     </message>
@@ -2302,7 +2373,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das vorherige Fenster aktivieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Maximize</source>
         <translation>Ma&amp;ximieren</translation>
     </message>
@@ -2322,7 +2393,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Fenster maximieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Minimi&amp;ze All</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -2337,7 +2408,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Alle Fenster minimieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Ca&amp;scade</source>
         <translation>Überla&amp;ppend</translation>
     </message>
@@ -2352,7 +2423,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Fenster so anordnen, dass sie sich überlappen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tile</source>
         <translation>&amp;Kacheln</translation>
     </message>
@@ -2367,7 +2438,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Fenster als nicht überlappende Kacheln anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Horizontally</source>
         <translation>&amp;Untereinander</translation>
     </message>
@@ -2382,7 +2453,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Fenster als nicht überlappende Zeilen untereinander anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Tile &amp;Vertically</source>
         <translation>Ne&amp;beneinander</translation>
     </message>
@@ -2397,7 +2468,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Fenster als nicht überlappende Spalten nebeneinander anordnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Float</source>
         <translation>&amp;Abdocken</translation>
     </message>
@@ -2412,7 +2483,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das aktive Fenster abdocken</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Doc&amp;k</source>
         <translation>An&amp;docken</translation>
     </message>
@@ -2427,12 +2498,12 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das aktive Fenster andocken</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>Make this window the active window</source>
         <translation>Dieses Fenster zum aktiven Fenster machen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Clone</source>
         <translation>Kl&amp;onen</translation>
     </message>
@@ -2447,7 +2518,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Ein weiteres Hauptfenster wie dieses öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Export Layout...</source>
         <translation>Layout &amp;exportieren ...</translation>
     </message>
@@ -2462,7 +2533,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das Layout dieses Hauptfensters in eine Datei exportieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Import Layout...</source>
         <translation>Layout &amp;importieren ...</translation>
     </message>
@@ -2477,7 +2548,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das Layout dieses Hauptfensters aus einer Datei importieren</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Loa&amp;d Default Layout</source>
         <translation>S&amp;tandardlayout laden</translation>
     </message>
@@ -2492,7 +2563,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das Layout dieses Hauptfensters auf den Standard zurücksetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help Topics</source>
         <translation>&amp;Hilfethemen</translation>
     </message>
@@ -2507,7 +2578,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Den Inhalt der Hilfe anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Software &amp;Manuals</source>
         <translation>Software-Ha&amp;ndbücher</translation>
     </message>
@@ -2522,7 +2593,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Öffnet die Sammlung der Quarva-Software-Handbücher</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Search Software Manuals...</source>
         <translation>Software-Handbücher d&amp;urchsuchen ...</translation>
     </message>
@@ -2537,7 +2608,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Öffnet einen Suchdialog für die Sammlung der Quarva-Software-Handbücher</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;What&apos;s This?</source>
         <translation>&amp;Was ist das?</translation>
     </message>
@@ -2552,7 +2623,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Hilfe zu angeklickten Knöpfen, Menüs und Fenstern anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;About...</source>
         <translation>Ü&amp;ber ...</translation>
     </message>
@@ -2567,7 +2638,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Programminformationen und Urheberrecht anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Quarva on the &amp;Web</source>
         <translation>Quarva im W&amp;eb</translation>
     </message>
@@ -2582,7 +2653,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Quarva-Homepage im Webbrowser öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Product Page</source>
         <translation>&amp;Produktseite</translation>
     </message>
@@ -2597,7 +2668,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Seite dieses Produkts auf der Quarva-Website öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Release Notes</source>
         <translation>&amp;Versionshinweise</translation>
     </message>
@@ -2612,7 +2683,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Versionshinweise zu dieser Version auf der Quarva-Website öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Knowledge Base</source>
         <translation>Wissensdatenban&amp;k</translation>
     </message>
@@ -2627,7 +2698,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Quarva-Wissensdatenbank nach Antworten auf technische Fragen durchsuchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Technical &amp;Support</source>
         <translation>Technischer &amp;Support</translation>
     </message>
@@ -2642,7 +2713,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Seite des technischen Supports von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Submit a Support &amp;Request...</source>
         <translation>Support-&amp;Anfrage senden ...</translation>
     </message>
@@ -2657,7 +2728,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Eine Anfrage an den technischen Support von Quarva senden</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Tutorials</source>
         <translation>&amp;Tutorials</translation>
     </message>
@@ -2672,7 +2743,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Quarva-Tutorials und -Beispiele öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>T&amp;raining</source>
         <translation>Schulun&amp;gen</translation>
     </message>
@@ -2687,7 +2758,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Seite mit den Quarva-Schulungen öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>User &amp;Forum</source>
         <translation>Benutzer&amp;forum</translation>
     </message>
@@ -2702,7 +2773,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das Quarva-Benutzerforum öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Downloads</source>
         <translation>&amp;Downloads</translation>
     </message>
@@ -2717,7 +2788,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Quarva-Downloadseite für Updates und Service Packs öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Licensing</source>
         <translation>&amp;Lizenzierung</translation>
     </message>
@@ -2732,7 +2803,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Lizenzierungsseite von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Contact Quarva</source>
         <translation>Quarva k&amp;ontaktieren</translation>
     </message>
@@ -2747,7 +2818,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die Kontaktseite von Quarva öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Getting Started Guide</source>
         <translation>Erste Sch&amp;ritte</translation>
     </message>
@@ -2762,7 +2833,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die installierte Anleitung „Erste Schritte“ öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>System &amp;Information...</source>
         <translation>System&amp;informationen ...</translation>
     </message>
@@ -2777,7 +2848,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Informationen über diesen Computer für den technischen Support anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Find in Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -2797,7 +2868,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Ein Textmuster in Dateien suchen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Next Result</source>
         <translation>Nächstes Ergebnis anzeigen</translation>
     </message>
@@ -2817,7 +2888,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das nächste Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Show Previous Result</source>
         <translation>Vorheriges Ergebnis anzeigen</translation>
     </message>
@@ -2837,7 +2908,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Das vorherige Ergebnis der Suche in Dateien anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
@@ -2850,18 +2921,6 @@ ist keine gewöhnliche Datei.</translation>
         <location line="+2"/>
         <source>Stop current find in files job</source>
         <translation>Die laufende Suche in Dateien anhalten</translation>
-    </message>
-    <message>
-        <location filename="../src/actions/StandardActions.cpp" line="+75"/>
-        <source>Could not find the PDF viewer</source>
-        <translation>Der PDF-Betrachter wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Please try running %1 from a command line.
-</source>
-        <translation>Bitte versuchen Sie, %1 über die Befehlszeile zu starten.
-</translation>
     </message>
 </context>
 <context>

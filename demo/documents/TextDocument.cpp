@@ -6,12 +6,14 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
+#include <gui/tarn/HelpManager.h>
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MessageBox.h>
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/PluginManager.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
+#include <gui/tarn/String.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -84,6 +86,9 @@ TextSubWindow::TextSubWindow(QMdiArea *area, TextModel *model)
     m_editor->setDocument(model->document());
     m_editor->setObjectName(QStringLiteral("TextEditor"));
     EditorSettings::applyTo(m_editor, EditorSettings::load());
+    // F1 anywhere in the editor, its scroll bars and viewport included.
+    Gui::Tarn::HelpManager::getInstance()->setHelpForWidget(m_editor,
+        Gui::Tarn::String::convert(Gui::Tarn::ApplicationBase::getHelpFileName()), "text-editor");
     setWidget(m_findable);
     model->addWidget(this);
     // The text's own undo state and selection decide the edit commands.

@@ -1,4 +1,5 @@
 #include "ToolWindows.h"
+#include "../help/HelpDemo.h"
 
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/MainWindow.h>
@@ -37,11 +38,11 @@ Gui::Tarn::DockWidget *outputLog(Gui::Tarn::MainWindow *window)
     auto *log = new QPlainTextEdit;
     log->setReadOnly(true);
     log->setMinimumHeight(80);
-    dock->setWidget(log);
     auto append = [log](const QString &line) {
         log->appendPlainText(
             QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss  ")) + line);
     };
+    dock->setWidget(HelpDemo::withMessageLookUp(log, append));
     append(QObject::tr("%1 opened").arg(window->objectName()));
     QObject::connect(Gui::Tarn::PluginManager::getInstance(),
         &Gui::Tarn::PluginManager::pluginLoaded, log,

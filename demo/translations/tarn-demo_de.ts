@@ -166,9 +166,37 @@
     </message>
 </context>
 <context>
+    <name>HelpDemo</name>
+    <message>
+        <location filename="../help/HelpDemo.cpp" line="+61"/>
+        <source>ERROR:Place:12 Cannot place the cell</source>
+        <translation>ERROR:Place:12 Zelle kann nicht platziert werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Look up message:</source>
+        <translation>Meldung &amp;nachschlagen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look Up</source>
+        <translation>Nachschlagen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Not a tool message: tool messages start with ERROR:, WARNING:, FATAL_ERROR: or USER_FATAL_ERROR:</source>
+        <translation>Keine Werkzeugmeldung: Werkzeugmeldungen beginnen mit ERROR:, WARNING:, FATAL_ERROR: oder USER_FATAL_ERROR:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Looking up %1</source>
+        <translation>%1 wird nachgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>TabsPage</name>
     <message>
-        <location line="+53"/>
+        <location filename="../preferences/EditorPreferences.cpp" line="+53"/>
         <source>&amp;Tab width:</source>
         <translation>&amp;Tabulatorweite:</translation>
     </message>

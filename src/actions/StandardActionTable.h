@@ -21,11 +21,6 @@ struct StandardActionData
     const char *statusTip;
     /** The help manager slot that triggered() runs, by signature ("showHomePage()"). */
     const char *helpSlot;
-    /**
-     * What a web-help command opens when the help manager has no slot for it: a web
-     * address, "doc:<file>" of the installed documentation or "program:<name>".
-     */
-    const char *helpTarget;
 };
 
 extern const StandardActionData standardActionTable[];
@@ -41,7 +36,7 @@ const StandardActionData *findStandardAction(const char *className);
  */
 void setUpStandardAction(QAction *action, const char *className);
 
-/** Connects @p action's triggered() to the help manager's slot of the row, when it has one. */
+/** Connects @p action's triggered() to the help manager's slot of the row. */
 void connectToHelpManager(QAction *action, const char *className);
 
 } // namespace Tarn

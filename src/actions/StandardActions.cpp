@@ -13,10 +13,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
-#include <QtCore/QProcess>
-#include <QtCore/QUrl>
 #include <QtGui/QAction>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
@@ -61,32 +58,6 @@ const TranslatedTexts &textsOf(const StandardActionData &row)
 
 const QLatin1String iconPrefix("gui-tarn-");
 
-// A web-help command's page: a web address, "doc:" and an installed documentation
-// file, or "program:" and a program to start.
-void openHelpTarget(const QString &target)
-{
-    const QLatin1String document("doc:");
-    const QLatin1String program("program:");
-    if (target.startsWith(document)) {
-        const QString file = Port_Env::GetDocFileName(target.mid(document.size()));
-        if (!file.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
-            ModalDriver::ask(QMessageBox::Warning, QApplication::activeWindow(),
-                ApplicationBase::getApplicationName(),
-                QCoreApplication::translate("QAction", "Could not find the PDF viewer"));
-        }
-    } else if (target.startsWith(program)) {
-        if (!QProcess::startDetached(target.mid(program.size()), {})) {
-            ModalDriver::ask(QMessageBox::Warning, QApplication::activeWindow(),
-                ApplicationBase::getApplicationName(),
-                QCoreApplication::translate(
-                    "QAction", "Please try running %1 from a command line.\n")
-                    .arg(target.mid(program.size())));
-        }
-    } else {
-        QDesktopServices::openUrl(QUrl(target));
-    }
-}
-
 void showWindowSelection(QMdiArea *area)
 {
     SelectWindowDialog dialog(area ? area->window() : nullptr, nullptr);
@@ -125,17 +96,9 @@ void connectToHelpManager(QAction *action, const char *className)
     const StandardActionData *row = findStandardAction(className);
     if (!row || !row->helpSlot || !QCoreApplication::instance())
         return;
-    HelpManager *help = HelpManager::getInstance();
-    // The slots are called by their signature, as for every help command. Until the
-    // help manager offers a web-help command's slot, the command opens its page
-    // itself.
-    if (help && help->metaObject()->indexOfSlot(row->helpSlot) >= 0) {
-        QObject::connect(action, SIGNAL(triggered()), help,
-            QByteArray(QByteArrayLiteral("1") + row->helpSlot).constData());
-    } else if (row->helpTarget) {
-        const QString target = QString::fromLatin1(row->helpTarget);
-        QObject::connect(action, &QAction::triggered, action, [target] { openHelpTarget(target); });
-    }
+    // The slots are called by their signature, as for every help command.
+    QObject::connect(action, SIGNAL(triggered()), HelpManager::getInstance(),
+        QByteArray(QByteArrayLiteral("1") + row->helpSlot).constData());
 }
 
 // The constructor's last step, and the definitions a kind adds.

@@ -121,6 +121,7 @@ QMessageBox::StandardButton ModalDriver::messageBox(const MessageBoxRequest &req
     QPointer<QMessageBox> box =
         new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
     box->setDefaultButton(request.defaultButton);
+    box->setTextFormat(request.textFormat);
     const int result = box->exec();
     if (!box)
         return QMessageBox::Cancel;

@@ -20,6 +20,27 @@ const char hostConfigurationSuffix[] = ".xhst";
 const char librarySuffix[] = ".so";
 const char qtPluginFolder[] = "/qtplugins";
 
+// Documentation folder names by language code, and by language and territory
+// where the written language differs.
+struct LanguageFolder
+{
+    const char *locale;
+    const char *folder;
+};
+const LanguageFolder languageFolders[] = {
+    { "zh_TW", "tradchinese" },
+    { "zh_HK", "tradchinese" },
+    { "zh", "simpchinese" },
+    { "de", "german" },
+    { "en", "usenglish" },
+    { "es", "spanish" },
+    { "fr", "french" },
+    { "it", "italian" },
+    { "ja", "japanese" },
+    { "ko", "korean" },
+};
+const char defaultLanguageFolder[] = "usenglish";
+
 QString fileBelow(const char *folder, const QString &relativePath)
 {
     if (!isSafeRelativePath(relativePath))
@@ -46,6 +67,26 @@ QString Port_Env::GetPlatformPath()
             return platformOverride;
     }
     return QStringLiteral(TARN_PLATFORM_DIR);
+}
+
+QString Port_Env::GetLang()
+{
+    QString locale;
+    for (const char *variable : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty())
+            break;
+    }
+    // "de_DE.UTF-8@euro": the language and territory are what counts.
+    locale = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QString language = locale.section(QLatin1Char('_'), 0, 0);
+    for (const LanguageFolder &entry : languageFolders) {
+        const QLatin1String key(entry.locale);
+        if (locale.compare(key, Qt::CaseInsensitive) == 0
+            || (!key.contains(QLatin1Char('_')) && language.compare(key, Qt::CaseInsensitive) == 0))
+            return QLatin1String(entry.folder);
+    }
+    return QLatin1String(defaultLanguageFolder);
 }
 
 QString Port_Env::GetDataFileName(const QString &relativePath)

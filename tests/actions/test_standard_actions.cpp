@@ -5,7 +5,6 @@
 #include "TestMain.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QDesktopServices>
 #include <QtTest/QSignalSpy>
 
 #include <functional>
@@ -32,18 +31,6 @@ QColor colourOfIcon(const QIcon &icon)
 } // namespace
 
 Q_DECLARE_METATYPE(ActionFactory)
-
-/** Stands in for the web browser: records the addresses the program opens. */
-class BrowserProbe : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void openUrl(const QUrl &url) { opened.append(url); }
-};
 
 template<class Action>
 void catalogueRow(const char *name, const char *text, const char *toolTip, const char *shortcut,
@@ -496,22 +483,6 @@ private Q_SLOTS:
         WindowMoreWindowsAction action;
         action.trigger();
         QVERIFY(driver.interactions().isEmpty());
-    }
-
-    void webHelpOpensItsPage()
-    {
-        if (HelpManager::getInstance()->metaObject()->indexOfSlot("showHomePage()") >= 0)
-            QSKIP("the help manager opens the web-help pages itself");
-        BrowserProbe browser;
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "openUrl");
-        HelpHomePageAction home;
-        HelpContactAction contact;
-        home.trigger();
-        contact.trigger();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QCOMPARE(browser.opened,
-            (QList<QUrl> { QUrl(QStringLiteral("https://www.quarva.com/")),
-                QUrl(QStringLiteral("https://www.quarva.com/contact/")) }));
     }
 
     void classSpecificSetUp()

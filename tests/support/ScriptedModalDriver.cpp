@@ -91,6 +91,7 @@ QMessageBox::StandardButton ScriptedModalDriver::messageBox(const MessageBoxRequ
     interaction.text = request.text;
     interaction.icon = request.icon;
     interaction.buttons = request.buttons;
+    interaction.textFormat = request.textFormat;
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     if (!m_messageBoxAnswers.isEmpty()) {
         interaction.answered = true;

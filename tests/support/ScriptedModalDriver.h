@@ -38,6 +38,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat textFormat = Qt::AutoText; ///< for Kind::MessageBox
         QString directory; ///< the starting path, for Kind::FileDialog
         QString filter; ///< for Kind::FileDialog
         QString defaultSuffix; ///< for Kind::FileDialog

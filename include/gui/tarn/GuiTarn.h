@@ -97,6 +97,7 @@
 #include <gui/tarn/GuiTarnGlobal.h>
 #include <gui/tarn/HelpAboutAction.h>
 #include <gui/tarn/HelpContactAction.h>
+#include <gui/tarn/HelpData.h>
 #include <gui/tarn/HelpDownloadsAction.h>
 #include <gui/tarn/HelpForumAction.h>
 #include <gui/tarn/HelpGettingStartedAction.h>
@@ -108,6 +109,8 @@
 #include <gui/tarn/HelpOnlineDocumentationAction.h>
 #include <gui/tarn/HelpProductPageAction.h>
 #include <gui/tarn/HelpReleaseNotesAction.h>
+#include <gui/tarn/HelpResult.h>
+#include <gui/tarn/HelpResults.h>
 #include <gui/tarn/HelpSearchDocumentationAction.h>
 #include <gui/tarn/HelpSupportAction.h>
 #include <gui/tarn/HelpSupportRequestAction.h>
@@ -124,6 +127,7 @@
 #include <gui/tarn/IFileSupervisor.h>
 #include <gui/tarn/IPrintableView.h>
 #include <gui/tarn/ISearchContextSource.h>
+#include <gui/tarn/IWebBrowserService.h>
 #include <gui/tarn/IconEngine.h>
 #include <gui/tarn/IconSizeHandler.h>
 #include <gui/tarn/ImExportDialog.h>
@@ -245,6 +249,7 @@
 #include <gui/tarn/port/Factory.h>
 #include <gui/tarn/port/IInterface.h>
 #include <gui/tarn/port/InstanceTable.h>
+#include <gui/tarn/port/Launcher.h>
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/Port_MsgDispatcher.h>
 #include <gui/tarn/port/Port_MsgManData.h>

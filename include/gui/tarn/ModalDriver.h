@@ -43,6 +43,8 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        /** Qt::PlainText for texts that hold names from outside, which are never markup. */
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     /** Which QFileDialog function a file question stands for. */

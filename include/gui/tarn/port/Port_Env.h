@@ -20,6 +20,14 @@ public:
      */
     static QString GetPlatformPath();
 
+    /**
+     * The installation language: the name of the documentation folder of the
+     * person's language ("usenglish", "german", "japanese", ...). It comes from the
+     * first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; a language
+     * without a folder name, "C" and "POSIX" give "usenglish".
+     */
+    static QString GetLang();
+
     /*
      * Installed paths. Each kind has its own look-up, and each walks the
      * installation roots of Port::QuarvaPath in order:
