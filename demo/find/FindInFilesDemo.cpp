@@ -1,5 +1,5 @@
 #include "FindInFilesDemo.h"
-#include "DemoWindow.h"
+#include "../DemoWindow.h"
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ApplicationBase.h>
