@@ -39,9 +39,11 @@ using namespace Gui::Tarn;
 
 namespace {
 
+/** The heap in use, the blocks the allocator maps on their own (large arrays) included. */
 double heapBytes()
 {
-    return double(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
 }
 
 /** The longest gap between the ticks of a 2 ms timer, while it runs. */
@@ -154,13 +156,18 @@ void manyHits(int hits)
         QTreeView view;
         view.setUniformRowHeights(true);
         view.setRootIsDecorated(false);
+        // The tree view lays out every row again whenever rows arrive: one such layout
+        // of the whole list is the least a stall can be while the list grows.
+        clock.restart();
         view.setModel(bare.getHitsModel());
         view.resize(1000, 600);
         view.show();
         QCoreApplication::processEvents();
+        const double layoutMs = clock.nsecsElapsed() / 1e6;
         view.scrollToBottom();
         QCoreApplication::processEvents();
         const double viewBytes = heapBytes() - beforeView;
+        std::printf("a plain tree view lays out the whole list in %.1f ms\n", layoutMs);
         std::printf("memory: the list of hits keeps %.1f bytes per hit; the panel's view adds "
                     "%.1f bytes per hit (%.2f of the list's)\n",
             modelBytes / bare.getLineHitCount(), viewBytes / bare.getLineHitCount(),
