@@ -119,7 +119,7 @@ class FifHitsViewImp
 public:
     explicit FifHitsViewImp(FifHitsView *view);
 
-    QAction *addAction(const char *name, const char *image, const QString &text,
+    QAction *toolBarAction(const char *name, const char *image, const QString &text,
         const QString &toolTip, bool enabled);
     void build();
     void showBusy(bool busy);
@@ -160,7 +160,7 @@ FifHitsViewImp::FifHitsViewImp(FifHitsView *view)
 {
 }
 
-QAction *FifHitsViewImp::addAction(
+QAction *FifHitsViewImp::toolBarAction(
     const char *name, const char *image, const QString &text, const QString &toolTip, bool enabled)
 {
     auto *action = new QAction(FindBarFields::imageIcon(QLatin1String(image)), text, q);
@@ -175,19 +175,19 @@ void FifHitsViewImp::build()
 {
     toolBar = new QToolBar(q);
     toolBar->setObjectName(QStringLiteral("toolBar"));
-    clearAction = addAction("clear-fifresults", "gui-tarn-clear-all", FifHitsView::tr("Clear All"),
-        FifHitsView::tr("Clear All"), false);
-    findAction = addAction("find-in-files", "gui-tarn-find-in-files",
+    clearAction = toolBarAction("clear-fifresults", "gui-tarn-clear-all",
+        FifHitsView::tr("Clear All"), FifHitsView::tr("Clear All"), false);
+    findAction = toolBarAction("find-in-files", "gui-tarn-find-in-files",
         FifHitsView::tr("Find in Files"), FifHitsView::tr("Find Text in Files"), true);
-    nextAction = addAction("show-next-fifhit", "gui-tarn-show-next-fifhit",
+    nextAction = toolBarAction("show-next-fifhit", "gui-tarn-show-next-fifhit",
         FifHitsView::tr("Show Next Result"), FifHitsView::tr("Show Next Result"), false);
-    previousAction = addAction("show-previous-fifhit", "gui-tarn-show-previous-fifhit",
+    previousAction = toolBarAction("show-previous-fifhit", "gui-tarn-show-previous-fifhit",
         FifHitsView::tr("Show Previous Result"), FifHitsView::tr("Show Previous Result"), false);
-    gotoAction = addAction("show-current-fifhit", "gui-tarn-show-current-fifhit",
+    gotoAction = toolBarAction("show-current-fifhit", "gui-tarn-show-current-fifhit",
         FifHitsView::tr("Goto"), FifHitsView::tr("Show Current Result"), false);
-    saveAction = addAction("save-fifhits", "gui-tarn-file-save", FifHitsView::tr("Save As..."),
+    saveAction = toolBarAction("save-fifhits", "gui-tarn-file-save", FifHitsView::tr("Save As..."),
         FifHitsView::tr("Save Results as a Text File"), false);
-    stopAction = addAction("stop-fifjob", "gui-tarn-stop-fifjob", FifHitsView::tr("Stop"),
+    stopAction = toolBarAction("stop-fifjob", "gui-tarn-stop-fifjob", FifHitsView::tr("Stop"),
         FifHitsView::tr("Stop Job"), false);
     statusLabel = new StatusLabel(toolBar);
     toolBar->addWidget(statusLabel);
