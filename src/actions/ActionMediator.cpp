@@ -119,6 +119,7 @@ void ActionMediator::updateTarget(QObject *target, bool activate, bool enabled, 
     const bool isActive = d->hasActiveTarget && d->activeTarget == target;
 
     if (slot && *slot) {
+        MetaObject::checkSlot(target, slot);
         if (activate) {
             d->activeTarget = target;
             d->hasActiveTarget = true;

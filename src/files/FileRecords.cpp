@@ -1,5 +1,6 @@
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/MessageBox.h>
+#include <gui/tarn/MetaObject.h>
 #include <gui/tarn/Model.h>
 #include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/NewFileData.h>
@@ -49,6 +50,7 @@ NewFileData::NewFileData(QObject *receiver, const char *slot, const QString &des
     , slot(QString::fromLatin1(slot))
     , description(description)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool NewFileData::isEmpty() const
@@ -65,6 +67,7 @@ OpenFileData::OpenFileData(
     , description(description)
     , patterns(patterns)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool OpenFileData::isEmpty() const
@@ -138,6 +141,7 @@ NewWindowData::NewWindowData(
     , text(text)
     , iconName(iconName)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool NewWindowData::isEmpty() const
@@ -196,6 +200,8 @@ ModifiedFileData::ModifiedFileData(
     , setModifiedSlot(QString::fromLatin1(setModifiedSlot))
     , fileName(fileName)
 {
+    MetaObject::checkSlot(receiver, saveSlot);
+    MetaObject::checkSlot(receiver, setModifiedSlot);
 }
 
 ModifiedFileData::ModifiedFileData(Model *model, const QString &fileName)
