@@ -197,6 +197,7 @@ int main(int argc, char **argv)
                     "  file...     text files to open\n");
     });
     application.emitShowCommandLineOptions();
+    application.setApplicationVersion(QStringLiteral(TARN_DEMO_VERSION));
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
     application.setHelpFileName(HelpDemo::helpFileName());
 
