@@ -482,6 +482,40 @@ private Q_SLOTS:
         QTRY_COMPARE(shown.viewport()->mapFromGlobal(QCursor::pos()), expected);
     }
 
+    void aPressTheControllerUsesStaysInTheView_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("viaButtonDownController");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("button of interest") << int(Qt::LeftButton) << false << true;
+        QTest::newRow("other button") << int(Qt::RightButton) << false << false;
+        QTest::newRow("button-down controller") << int(Qt::MiddleButton) << true << true;
+    }
+
+    void aPressTheControllerUsesStaysInTheView()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, viaButtonDownController);
+        QFETCH(bool, accepted);
+        ShownView shown;
+        RecordingController controller("c");
+        shown.view->setCurrentController(&controller);
+        ScrollController scroll;
+        if (viaButtonDownController)
+            shown.view->setMouseButtonDownController(Qt::MiddleButton, Qt::NoModifier, &scroll);
+        const QPoint point(10, 10);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(point),
+            QPointF(shown.viewport()->mapToGlobal(point)), Qt::MouseButton(button),
+            Qt::MouseButton(button), Qt::NoModifier);
+        // Nothing of the scene lies there, so only the controller can have used it.
+        QApplication::sendEvent(shown.viewport(), &press);
+        QCOMPARE(press.isAccepted(), accepted);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point),
+            QPointF(shown.viewport()->mapToGlobal(point)), Qt::MouseButton(button), Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(shown.viewport(), &release);
+    }
+
     void contextMenuGoesToTheController()
     {
         ShownView shown;
