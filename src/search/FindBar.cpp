@@ -221,7 +221,10 @@ void FindBarImp::createWidgets()
     // The host words the messages: never read them as markup.
     msgTextLabel->setTextFormat(Qt::PlainText);
     msgTextLabel->setMinimumWidth(1);
-    msgTextLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The message takes the room the fields and buttons leave. Were its text's width
+    // its wish, a long message would squeeze the buttons to a few letters each
+    // while itself getting a sliver: the buttons' text comes first.
+    msgTextLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     replaceLabel = label(q, "find-bar-replace-label", FindBar::tr("Replace with:"));
     replaceCombo = historyCombo(q, "find-bar-replace-combo", "find-bar-replace-with-line-edit");
@@ -279,6 +282,8 @@ void FindBarImp::showMessage(const QString &iconName, const QString &text)
     const QPixmap pixmap = ImageManager::getInstance()->getOrLoadCachedPixmap(iconName);
     msgIconLabel->setPixmap(pixmap.isNull() ? blankMessagePixmap : pixmap);
     msgTextLabel->setText(text);
+    // A narrow bar shows the start of the message; the whole of it is a hover away.
+    msgTextLabel->setToolTip(text);
 }
 
 void FindBarImp::updateFindButtons()
@@ -328,8 +333,9 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         row->addWidget(replaceFeature ? static_cast<QWidget *>(modeButton) : findLabel);
         for (QWidget *widget : QList<QWidget *> { findCombo, typeLabel, typeCombo, nextButton,
                  previousButton, optionsButton, markAllButton, selectAllButton,
-                 advancedSearchButton, msgIconLabel, msgTextLabel })
+                 advancedSearchButton, msgIconLabel })
             row->addWidget(widget);
+        row->addWidget(msgTextLabel, 1);
         q->setLayout(row);
         break;
     }
@@ -377,9 +383,9 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         auto *secondRow = new QHBoxLayout;
         secondRow->setSpacing(3);
         for (QWidget *widget : QList<QWidget *> { typeLabel, typeCombo, nextButton, previousButton,
-                 optionsButton, selectAllButton, msgIconLabel, msgTextLabel })
+                 optionsButton, selectAllButton, msgIconLabel })
             secondRow->addWidget(widget);
-        secondRow->addStretch();
+        secondRow->addWidget(msgTextLabel, 1);
         grid->addLayout(secondRow, 1, 0, 1, 3);
         q->setLayout(grid);
         break;
@@ -626,6 +632,7 @@ void FindBar::clearMsg()
 {
     d->msgIconLabel->setPixmap(d->blankMessagePixmap);
     d->msgTextLabel->clear();
+    d->msgTextLabel->setToolTip(QString());
     d->errorHighlight.clear();
 }
 
