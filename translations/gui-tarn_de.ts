@@ -977,6 +977,10 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
+        <source>Float</source>
+        <translation>Abgedockt</translation>
+    </message>
+    <message>
         <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
         <source>Float (</source>
         <translation>Abgedockt (</translation>
@@ -2972,6 +2976,26 @@ ist keine gewöhnliche Datei.</translation>
         <location line="+4"/>
         <source>Illegal File Name</source>
         <translation>Unzulässiger Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ModifiedFileData</name>
+    <message>
+        <source>Do you want to save the changes you made to:
+&apos;%1&apos;?</source>
+        <translation>Möchten Sie die Änderungen speichern, die Sie vorgenommen haben an:
+&apos;%1&apos;?</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::OpenFileData</name>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>All Quarva Files</source>
+        <translation>Alle Quarva-Dateien</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
 <context>
     <name>DemoWindow</name>
     <message>
+        <source>Tarn Demo - Window %1</source>
+        <translation>Tarn Demo - Fenster %1</translation>
+    </message>
+    <message>
         <location filename="../DemoWindow.cpp" line="+45"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
@@ -217,6 +221,185 @@
         <location filename="../documents/TextPages.cpp" line="+80"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramToolBar</name>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Scro&amp;ll</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Box</source>
+        <translation>Auf &amp;Rechteck zoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoomen</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Ctrl+wheel zooms, Shift+wheel scrolls sideways, the middle button pans</source>
+        <translation>Strg+Mausrad zoomt, Umschalt+Mausrad rollt seitwärts, die mittlere Maustaste verschiebt</translation>
+    </message>
+    <message>
+        <source>Tarn Diagram</source>
+        <translation>Tarn-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Background of the active document</source>
+        <translation>Hintergrund des aktiven Dokuments</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Busy</source>
+        <translation>&amp;Beschäftigt</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Output back to normal</source>
+        <translation>Ausgabe wieder normal</translation>
+    </message>
+    <message>
+        <source>Output maximised</source>
+        <translation>Ausgabe maximiert</translation>
+    </message>
+    <message>
+        <source>Loaded plug-in %1</source>
+        <translation>Plug-in %1 geladen</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionStatus</name>
+    <message numerus="yes">
+        <source>%n parts selected</source>
+        <translation>
+            <numerusform>%n Teil ausgewählt</numerusform>
+            <numerusform>%n Teile ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>StandardCommands</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolWindow</name>
+    <message>
+        <source>Awkward cells</source>
+        <translation>Schwierige Zellen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Text, with comma</source>
+        <translation>Text, mit Komma</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TextModel</name>
+    <message>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFinderDock</name>
+    <message>
+        <source>Find Window</source>
+        <translation>Fenster suchen</translation>
     </message>
 </context>
 </TS>

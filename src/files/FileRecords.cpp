@@ -17,11 +17,6 @@ namespace Tarn {
 
 namespace {
 
-QString recordsTr(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 /** Index of the first record of @p list for which @p matches is true, or -1. */
 template<class Record, class Predicate>
 int indexOfFirst(const QList<Record> *list, Predicate matches)
@@ -98,10 +93,11 @@ QString OpenFileData::getFilters(const QList<OpenFileData> *list, bool addAllFil
         if (!result.isEmpty())
             result += QLatin1String(";;");
         if (!allPatterns.isEmpty())
-            result += recordsTr("Gui::Tarn::OpenFileData", "All Quarva Files") + QLatin1String(" (")
-                + allPatterns.join(QLatin1Char(' ')) + QLatin1String(");;");
+            result += QCoreApplication::translate("Gui::Tarn::OpenFileData", "All Quarva Files")
+                + QLatin1String(" (") + allPatterns.join(QLatin1Char(' ')) + QLatin1String(");;");
         // "*.*" would leave out every file without a dot here.
-        result += recordsTr("Gui::Tarn::OpenFileData", "All Files") + QLatin1String(" (*)");
+        result += QCoreApplication::translate("Gui::Tarn::OpenFileData", "All Files")
+            + QLatin1String(" (*)");
     }
     return result;
 }
@@ -250,7 +246,7 @@ QString ModifiedFileData::wrapFileName(const QString &fileName)
 QMessageBox::StandardButton ModifiedFileData::getSaveChangesChoice(
     const QString &fileName, QWidget *)
 {
-    const QString text = recordsTr(
+    const QString text = QCoreApplication::translate(
         "Gui::Tarn::ModifiedFileData", "Do you want to save the changes you made to:\n'%1'?")
                              .arg(wrapFileName(fileName));
     return MessageBox::question(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
