@@ -27,6 +27,13 @@ set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/home/.config)
 run(${WORK_DIR}/consumer/consumer)
 expect("${last_output}" "consumer 42" "the consumer's output")
 
+# The example host in examples/ builds against the installed package as it stands.
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/../../examples/texteditor -B ${WORK_DIR}/texteditor -G Ninja
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/texteditor)
+run(${WORK_DIR}/texteditor/tarn-texteditor -help)
+expect("${last_output}" "Usage: tarn-texteditor" "the example host's usage")
+
 # The installed library finds its catalogues next to itself.
 file(MAKE_DIRECTORY ${WORK_DIR}/no-roots)
 set(ENV{QRV_GUI_INSTALL_ROOTS} ${WORK_DIR}/no-roots)
