@@ -7,14 +7,16 @@
 #     The View menu opens with Alt+V, and a screenshot shows it (not blank);
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
-#     search for an absent word turns the find field red;
+#     search for an absent word turns the find field red; at the demo's default
+#     size no button of the bar is narrower than its text;
 #  5. a text file named on the command line opens (once, though named twice and
 #     relative), typing and Ctrl+S save it in place, and the next start lists it
 #     first among the recent files, under its whole name;
 #  6. in the first start, Ctrl+Shift+E exports the table tool window's awkward
 #     cells through the file dialog, and the CSV file reads back as written;
 #  7. with -open-in-background, a worker thread opens a text file through the file
-#     supervisor.
+#     supervisor;
+#  8. with -slow-start, the splash screen shows while the plug-in loads.
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -111,7 +113,7 @@ for _ in $(seq 1 30); do
     [ "$redfield" -gt 200 ] && break
 done
 echo "find bar: '$found', $redfield light red pixels"
-if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
+if [ "$found" != "find=not-found red=1 clipped=0" ] || [ "$redfield" -le 200 ]; then
     echo "FAIL: a search for an absent word did not turn the find field red"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
@@ -249,6 +251,21 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 if [ "$opened" != "background-open=1" ]; then
     echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
+fi
+
+# 8. a slow start shows the splash screen while the plug-in loads.
+"$demo" -slow-start 1500 > "$work/splash.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+    grep -q '^splash=' "$work/splash.log" 2>/dev/null && break
+    sleep 0.1
+done
+splash="$(grep '^splash=' "$work/splash.log" | head -n 1 || true)"
+echo "slow start: '$splash'"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+if [ "$splash" != "splash=1" ]; then
+    echo "FAIL: no splash screen during a slow start"; cat "$work/splash.log"; exit 1
 fi
 INSIDE
 
