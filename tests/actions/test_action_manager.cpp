@@ -442,6 +442,45 @@ private Q_SLOTS:
         delete mediator;
     }
 
+    void aMemberFunctionNamesTheSlot()
+    {
+        ActionManager manager;
+        QAction *action = namedAction(QStringLiteral("edit-paste"));
+        auto *mediator = new ActionMediator(&manager, action);
+        manager.addMediator(mediator);
+        auto *view = new TargetView;
+        manager.updateMediatorTarget(
+            QStringLiteral("edit-paste"), view, true, true, &TargetView::paste);
+        QVERIFY(action->isEnabled());
+        QVERIFY(mediator->isActiveTarget(view));
+        action->trigger();
+        QCOMPARE(view->pasteCalls, 0); // queued, never inside the trigger
+        runQueuedCalls();
+        QCOMPARE(view->pasteCalls, 1);
+
+        // A dead target is never called, whatever names its slot.
+        const int pastesBefore = TargetView::pastesOnAnyView;
+        action->trigger();
+        delete view;
+        runQueuedCalls();
+        QCOMPARE(TargetView::pastesOnAnyView, pastesBefore);
+        QVERIFY(!action->isEnabled());
+
+        // A released target leaves the command disabled; an empty call forgets it.
+        TargetView other;
+        manager.updateMediatorTargetCall(
+            QStringLiteral("edit-paste"), &other, true, true, [&other] { other.selectAll(); });
+        manager.updateMediatorTargetCall(
+            QStringLiteral("edit-paste"), &other, false, true, [&other] { other.selectAll(); });
+        QVERIFY(!action->isEnabled());
+        manager.updateMediatorTargetCall(QStringLiteral("edit-paste"), &other, true, true, {});
+        QVERIFY(!mediator->isActiveTarget(&other));
+        action->trigger();
+        runQueuedCalls();
+        QCOMPARE(other.selectAllCalls, 0);
+        delete mediator;
+    }
+
     void forgettingTargetWithoutSlot()
     {
         QAction *action = namedAction(QStringLiteral("edit-paste"));
