@@ -12,7 +12,8 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(expected lib/libGui_Tarn.so include/gui/tarn/GuiTarn.h include/gui/tarn/port/XUID.h
         lib/cmake/GuiTarn/GuiTarnConfig.cmake lib/pkgconfig/gui-tarn.pc
-        share/gui-tarn/translations/gui-tarn_de.qm)
+        share/gui-tarn/translations/gui-tarn_de.qm share/gui-tarn/images/gui-tarn-file-new.png
+        share/gui-tarn/images/gui-tarn-edit-copy.png)
     if(NOT EXISTS ${prefix}/${expected})
         message(FATAL_ERROR "not installed: ${expected}")
     endif()
