@@ -237,33 +237,33 @@ if [ "$(recent_line reopened)" != "recent=$work/notes.txt" ]; then
 fi
 stop_demo reopened
 
+# Runs the demo with $3... until it prints a line starting with "$2=", then ends it;
+# the line goes to the variable named $1 and the output to $work/$2.log.
+run_until_line() {
+    local result="$1" key="$2" log="$work/$2.log"
+    shift 2
+    "$demo" "$@" > "$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 300); do
+        grep -q "^$key=" "$log" 2>/dev/null && break
+        sleep 0.1
+    done
+    printf -v "$result" '%s' "$(grep "^$key=" "$log" | head -n 1 || true)"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 # 7. a worker thread opens a file through the file supervisor (-open-in-background).
 printf 'Opened by a worker thread.\n' > "$work/background.txt"
-"$demo" -nosplash -open-in-background "$work/background.txt" > "$work/background.log" 2>&1 &
-pid=$!
-for _ in $(seq 1 300); do
-    grep -q '^background-open=' "$work/background.log" 2>/dev/null && break
-    sleep 0.1
-done
-opened="$(grep '^background-open=' "$work/background.log" | head -n 1 || true)"
+run_until_line opened background-open -nosplash -open-in-background "$work/background.txt"
 echo "background: '$opened'"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
 if [ "$opened" != "background-open=1" ]; then
-    echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
+    echo "FAIL: the worker thread did not open the file"; cat "$work/background-open.log"; exit 1
 fi
 
 # 8. a slow start shows the splash screen while the plug-in loads.
-"$demo" -slow-start 1500 > "$work/splash.log" 2>&1 &
-pid=$!
-for _ in $(seq 1 300); do
-    grep -q '^splash=' "$work/splash.log" 2>/dev/null && break
-    sleep 0.1
-done
-splash="$(grep '^splash=' "$work/splash.log" | head -n 1 || true)"
+run_until_line splash splash -slow-start 1500
 echo "slow start: '$splash'"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
 if [ "$splash" != "splash=1" ]; then
     echo "FAIL: no splash screen during a slow start"; cat "$work/splash.log"; exit 1
 fi
