@@ -100,10 +100,19 @@ void moveDocument(QMdiSubWindow *subWindow, CentralMdiArea *from, MainWindow *ta
         return;
     if (CentralTabBar *tabs = CentralTabBar::getInstance(from))
         tabs->removeMdiSubWindow(subWindow);
+    // A maximised window lends its title to the main window's and takes it back
+    // when shown normal: leaving its area maximised, it would arrive untitled.
+    const bool wasMaximized = subWindow->isMaximized();
+    if (wasMaximized)
+        subWindow->showNormal();
+    const QString title = subWindow->windowTitle();
     from->removeSubWindow(subWindow);
     to->addSubWindow(subWindow);
+    subWindow->setWindowTitle(title);
     subWindow->show();
     CentralMdiArea::setActiveSubWindowAndShowNonMinimized(to, subWindow, -1);
+    if (wasMaximized && !subWindow->isMaximized())
+        subWindow->showMaximized();
 }
 
 } // namespace

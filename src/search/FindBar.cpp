@@ -40,6 +40,7 @@ const char findInKey[] = "FindIn";
 
 const QSize defaultIconSize(16, 16);
 const int comboWidthInCharacters = 30;
+const int comboMinimumCharacters = 10;
 
 QComboBox *historyCombo(QWidget *parent, const char *name, const char *lineEditName)
 {
@@ -53,6 +54,8 @@ QComboBox *historyCombo(QWidget *parent, const char *name, const char *lineEditN
     combo->setDuplicatesEnabled(false);
     combo->setMinimumContentsLength(comboWidthInCharacters);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // That width is its wish; in a narrow document it gives way to the message.
+    combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * comboMinimumCharacters);
     return combo;
 }
 
@@ -220,10 +223,8 @@ void FindBarImp::createWidgets()
     msgTextLabel = label(q, "find-bar-message-text-label", QString());
     // The host words the messages: never read them as markup.
     msgTextLabel->setTextFormat(Qt::PlainText);
-    msgTextLabel->setMinimumWidth(1);
-    // The message takes the room the fields and buttons leave. Were its text's width
-    // its wish, a long message would squeeze the buttons to a few letters each
-    // while itself getting a sliver: the buttons' text comes first.
+    // Room for the start of a message whatever its length; the fields give way.
+    msgTextLabel->setMinimumWidth(msgTextLabel->fontMetrics().averageCharWidth() * 16);
     msgTextLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     replaceLabel = label(q, "find-bar-replace-label", FindBar::tr("Replace with:"));
@@ -331,9 +332,9 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(closeButton);
         row->addWidget(replaceFeature ? static_cast<QWidget *>(modeButton) : findLabel);
-        for (QWidget *widget : QList<QWidget *> { findCombo, typeLabel, typeCombo, nextButton,
-                 previousButton, optionsButton, markAllButton, selectAllButton,
-                 advancedSearchButton, msgIconLabel })
+        for (QWidget *widget :
+            QList<QWidget *> { findCombo, typeLabel, typeCombo, nextButton, previousButton,
+                optionsButton, markAllButton, selectAllButton, advancedSearchButton, msgIconLabel })
             row->addWidget(widget);
         row->addWidget(msgTextLabel, 1);
         q->setLayout(row);
@@ -758,7 +759,11 @@ void FindBar::setIconSize(QSize size)
     for (QToolButton *button : { d->closeButton, d->optionsButton, d->nextButton, d->previousButton,
              d->markAllButton, d->selectAllButton, d->advancedSearchButton }) {
         button->setIconSize(size);
-        button->setMinimumWidth(size.width() + margin);
+        // A button that shows its text keeps room for all of it: a layout short of
+        // space takes it from every item that may shrink, and "Nex" or "evio" say
+        // nothing. The fields and the message give way instead.
+        const int textWidth = button->text().isEmpty() ? 0 : button->sizeHint().width();
+        button->setMinimumWidth(qMax(size.width() + margin, textWidth));
     }
 }
 

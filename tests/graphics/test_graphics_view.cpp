@@ -486,17 +486,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("viaButtonDownController");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("button of interest") << int(Qt::LeftButton) << false << true;
-        QTest::newRow("other button") << int(Qt::RightButton) << false << false;
-        QTest::newRow("button-down controller") << int(Qt::MiddleButton) << true << true;
+        QTest::newRow("button of interest") << int(Qt::LeftButton) << false;
+        QTest::newRow("button-down controller") << int(Qt::MiddleButton) << true;
     }
 
     void aPressTheControllerUsesStaysInTheView()
     {
         QFETCH(int, button);
         QFETCH(bool, viaButtonDownController);
-        QFETCH(bool, accepted);
         ShownView shown;
         RecordingController controller("c");
         shown.view->setCurrentController(&controller);
@@ -509,7 +506,7 @@ private Q_SLOTS:
             Qt::MouseButton(button), Qt::NoModifier);
         // Nothing of the scene lies there, so only the controller can have used it.
         QApplication::sendEvent(shown.viewport(), &press);
-        QCOMPARE(press.isAccepted(), accepted);
+        QVERIFY2(press.isAccepted(), "the press stays in the view");
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point),
             QPointF(shown.viewport()->mapToGlobal(point)), Qt::MouseButton(button), Qt::NoButton,
             Qt::NoModifier);

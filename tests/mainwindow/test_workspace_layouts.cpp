@@ -466,6 +466,8 @@ private Q_SLOTS:
 
     void floatMovesTheActiveDocumentAndDockBringsItBack()
     {
+        // Dock brings a document back into the first main window: this one.
+        window.reset();
         FloatingWindow source;
         source.showAndDiscover();
         QVERIFY(QTest::qWaitForWindowExposed(&source));

@@ -584,7 +584,8 @@ private Q_SLOTS:
             "Reached the bottom of the document and continued the search from its top, "
             "where the first line begins"));
         bar->showPassBottomMsg();
-        QApplication::processEvents();
+        // Laid out again for the message.
+        QTRY_VERIFY(bar->getMsgTextLabel()->width() > 50);
         for (QToolButton *button : bar->findChildren<QToolButton *>()) {
             if (!button->isVisible() || button->text().isEmpty())
                 continue;
@@ -595,7 +596,6 @@ private Q_SLOTS:
                                .arg(button->sizeHint().width())));
         }
         // The message shows as much of itself as fits, and all of it on hover.
-        QVERIFY(bar->getMsgTextLabel()->width() > 50);
         QCOMPARE(bar->getMsgTextLabel()->toolTip(), bar->getMsgTextLabel()->text());
     }
 
