@@ -53,6 +53,16 @@ protected:
     void wheelEvent(QWheelEvent *) override { ++wheels; }
 };
 
+/** A widget that counts the mouse presses that reach it. */
+class PressRecorder : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
 void sendWheel(QWidget *viewport, const QPoint &position, const QPoint &angleDelta,
     Qt::KeyboardModifiers modifiers, Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
@@ -494,23 +504,24 @@ private Q_SLOTS:
     {
         QFETCH(int, button);
         QFETCH(bool, viaButtonDownController);
-        ShownView shown;
+        // The view inside a panel that would act on a press the view passes on.
+        PressRecorder panel;
+        QGraphicsScene scene(0, 0, 2000, 2000);
+        auto *view = new GraphicsView(&scene, &panel);
+        view->resize(400, 300);
+        panel.resize(420, 320);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
         RecordingController controller("c");
-        shown.view->setCurrentController(&controller);
+        view->setCurrentController(&controller);
         ScrollController scroll;
         if (viaButtonDownController)
-            shown.view->setMouseButtonDownController(Qt::MiddleButton, Qt::NoModifier, &scroll);
+            view->setMouseButtonDownController(Qt::MiddleButton, Qt::NoModifier, &scroll);
+        // Nothing of the scene lies there, so only the controller can use the press.
         const QPoint point(10, 10);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(point),
-            QPointF(shown.viewport()->mapToGlobal(point)), Qt::MouseButton(button),
-            Qt::MouseButton(button), Qt::NoModifier);
-        // Nothing of the scene lies there, so only the controller can have used it.
-        QApplication::sendEvent(shown.viewport(), &press);
-        QVERIFY2(press.isAccepted(), "the press stays in the view");
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(point),
-            QPointF(shown.viewport()->mapToGlobal(point)), Qt::MouseButton(button), Qt::NoButton,
-            Qt::NoModifier);
-        QApplication::sendEvent(shown.viewport(), &release);
+        QTest::mousePress(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, point);
+        QCOMPARE(panel.presses, 0);
+        QTest::mouseRelease(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, point);
     }
 
     void contextMenuGoesToTheController()
