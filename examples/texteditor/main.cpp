@@ -6,6 +6,7 @@
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/Application.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/EditMenu.h>
 #include <gui/tarn/FileMenu.h>
