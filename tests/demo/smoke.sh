@@ -16,7 +16,9 @@
 #     cells through the file dialog, and the CSV file reads back as written;
 #  7. with -open-in-background, a worker thread opens a text file through the file
 #     supervisor;
-#  8. with -slow-start, the splash screen shows while the plug-in loads.
+#  8. with -slow-start, the splash screen shows while the plug-in loads;
+#  9. in the first start, Window > Float moves the document into a floating window and
+#     its Window > Dock brings it back (the second start still finds both documents).
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -136,6 +138,32 @@ if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
     echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
+
+# Window > Float moves the document into a floating main window, whose Window > Dock
+# brings it back (the next start finds it in the first window's layout).
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+w
+sleep 0.3
+xdotool key --clearmodifiers f
+floated="$(timeout 20 xdotool search --sync --onlyvisible --name '^Float' | head -n 1)"
+if [ -z "$floated" ]; then
+    echo "FAIL: Window > Float opened no floating window"; cat "$work/first.log"; exit 1
+fi
+echo "floated window $floated: $(xdotool getwindowname "$floated")"
+xdotool windowactivate --sync "$floated" >/dev/null 2>&1 || xdotool windowfocus --sync "$floated"
+xdotool key --clearmodifiers alt+w
+sleep 0.3
+xdotool key --clearmodifiers k
+for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name '^Float' 2>/dev/null | head -n 1)" ] && break
+    sleep 0.1
+done
+if [ -n "$(xdotool search --onlyvisible --name '^Float' 2>/dev/null | head -n 1)" ]; then
+    echo "FAIL: Window > Dock left the floating window open"; cat "$work/first.log"; exit 1
+fi
+echo "docked: the floating window closed"
+xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+
 # The table export: the file dialog takes a typed name, and the CSV file holds every
 # awkward cell, quoted where CSV needs it and otherwise exactly as it is.
 mkdir -p "$work/export"
@@ -270,4 +298,5 @@ fi
 INSIDE
 
 # -noreset: the server must not reset (and refuse connections) between two runs of the demo.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/inside.sh" "$demo" "$work"
+# -ardelay: on a loaded machine a key held a little long must not repeat into a document.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -ardelay 60000" bash "$work/inside.sh" "$demo" "$work"
