@@ -17,10 +17,13 @@
 #include <gui/tarn/PropSheet.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QSplashScreen>
 
 #include <cstdio>
 #include <thread>
@@ -80,6 +83,30 @@ void reportWhenSettled(DemoWindow *window)
     });
 }
 
+/**
+ * -slow-start MS: each plug-in takes MS milliseconds longer to load, as on a slow
+ * machine, so that the splash screen is seen; once the first has loaded the demo
+ * prints whether a splash screen shows ("splash=1").
+ */
+void slowDownStartUp(const QStringList &arguments)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("-slow-start"));
+    if (option < 0 || option + 1 >= arguments.size())
+        return;
+    const int delay = qBound(0, arguments.at(option + 1).toInt(), 60000);
+    QObject::connect(Gui::Tarn::PluginManager::getInstance(),
+        &Gui::Tarn::PluginManager::pluginLoaded, [delay] {
+            QEventLoop waiting;
+            QTimer::singleShot(delay, &waiting, &QEventLoop::quit);
+            waiting.exec();
+            bool shown = false;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                shown = shown || (qobject_cast<QSplashScreen *>(widget) && widget->isVisible());
+            std::printf("splash=%d\n", shown ? 1 : 0);
+            std::fflush(stdout);
+        });
+}
+
 /** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown (start-up
  * benchmark). */
 void quitWhenShown(DemoWindow *window)
@@ -136,7 +163,8 @@ void openFilesOfCommandLine(Gui::Tarn::Application &application)
     for (qsizetype i = 0; open && i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("-fn") || argument == QLatin1String("-font")
-            || argument == QLatin1String("-open-in-background"))
+            || argument == QLatin1String("-open-in-background")
+            || argument == QLatin1String("-slow-start"))
             ++i; // the font's name, or the file a worker thread opens
         else if (!argument.startsWith(QLatin1Char('-')))
             open->openFile(argument, true, true);
@@ -184,11 +212,14 @@ int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-slow-start MS] [-open-in-background FILE]"
+                    " [-h|-help]"
                     " [file...]\n"
                     "       tarn-demo --print-pdf FILE DOCUMENT\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
+                    "  -slow-start MS\n"
+                    "              load each plug-in MS milliseconds slower (shows the splash)\n"
                     "  -open-in-background FILE\n"
                     "              open FILE from a worker thread through the file supervisor\n"
                     "  --print-pdf FILE DOCUMENT\n"
@@ -197,9 +228,11 @@ int main(int argc, char **argv)
                     "  file...     text files to open\n");
     });
     application.emitShowCommandLineOptions();
+    application.setApplicationVersion(QStringLiteral(TARN_DEMO_VERSION));
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
     application.setHelpFileName(HelpDemo::helpFileName());
 
+    slowDownStartUp(application.arguments());
     // The sample plug-in loads while the first window is built, under the splash screen.
     Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     EditorPreferences editorPreferences(&application);

@@ -335,7 +335,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+106"/>
         <location line="+6"/>
         <source>Find Directory</source>
         <translation type="unfinished"></translation>
@@ -351,7 +351,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Empty Expression</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,8 +400,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FifHitsView</name>
     <message>
-        <location filename="../src/searchui/FifHitsView.cpp" line="+181"/>
-        <location line="+1"/>
+        <location filename="../src/searchui/FifHitsView.cpp" line="+179"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,7 +476,7 @@ and must be shut down.</source>
         </translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>Reach bottom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,7 +672,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FindBar</name>
     <message>
-        <location filename="../src/search/FindBar.cpp" line="+135"/>
+        <location filename="../src/search/FindBar.cpp" line="+138"/>
         <source>Phrase not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,12 +724,12 @@ or any file with the extension &apos;%2&apos;</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+266"/>
+        <location line="+270"/>
         <source>Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-268"/>
         <source>Display in Find mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,7 +834,7 @@ or any file with the extension &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Replace with:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1230,8 +1229,13 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
+        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+173"/>
         <source>Float (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Float</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1278,8 +1282,17 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ModifiedFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="+249"/>
+        <source>Do you want to save the changes you made to:
+&apos;%1&apos;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1314,6 +1327,19 @@ is not a regular file.</source>
     <message>
         <location line="+43"/>
         <source>Opens a new window of this type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::OpenFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="-153"/>
+        <source>All Quarva Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1582,7 +1608,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>&amp;Check All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1794,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::ToolBarListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-222"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-225"/>
         <source>&amp;Toolbars</source>
         <translation type="unfinished"></translation>
     </message>

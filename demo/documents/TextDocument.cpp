@@ -137,6 +137,8 @@ void TextSubWindow::updateActions(bool isActive)
     actions->updateMediatorTarget(
         QStringLiteral("file-close"), this, isActive, true, SLOT(close()));
     actions->updateMediatorTarget(
+        QStringLiteral("window-new"), this, isActive, true, SLOT(openAnotherWindow()));
+    actions->updateMediatorTarget(
         QStringLiteral("edit-find"), m_findable, isActive, true, SLOT(showFind()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-replace"), m_findable, isActive, true, SLOT(showFindReplace()));
@@ -144,6 +146,18 @@ void TextSubWindow::updateActions(bool isActive)
         QStringLiteral("edit-find-next"), m_findable, isActive, true, SLOT(findNext()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-previous"), m_findable, isActive, true, SLOT(findPrevious()));
+}
+
+void TextSubWindow::openAnotherWindow()
+{
+    auto *model = qobject_cast<TextModel *>(getModel());
+    if (!model || !mdiArea())
+        return;
+    auto *window = new TextSubWindow(mdiArea(), model);
+    if (Gui::Tarn::MainWindowBase *mainWindow = Gui::Tarn::MainWindowBase::getInstance(this))
+        window->setObjectName(mainWindow->getNameGenerator()->getNextName(
+            QStringLiteral("TextDocument"), "%d", 1, true));
+    window->m_editor->setFocus();
 }
 
 QStringList TextSubWindow::lines() const

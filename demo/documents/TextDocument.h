@@ -49,6 +49,10 @@ public:
     int getPrintPageCount(QPrinter *printer) override;
     void printPage(int pageIndex, QPainter *painter, QPrinter *printer) override;
 
+public Q_SLOTS:
+    /** Another window on this window's text (Window > New Window). */
+    void openAnotherWindow();
+
 protected:
     void updateActions(bool isActive) override;
     void saveExtraState(QDomDocument &document, QDomElement &element) const override;

@@ -12,6 +12,7 @@
 #include "app/NearestAncestor.h"
 #include "platform/InstallationTree.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -36,7 +37,18 @@ class MdiSubWindowImp
 {
 public:
     QPointer<Model> model;
+    QString creatorName;
 };
+
+namespace {
+
+QHash<QString, MdiSubWindow::Creator> &registeredCreators()
+{
+    static QHash<QString, MdiSubWindow::Creator> creators;
+    return creators;
+}
+
+} // namespace
 
 MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     : QMdiSubWindow()
@@ -248,10 +260,15 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     const CPlugin *plugin = nullptr;
     const char *slot = nullptr;
     getSlotToRecreate(plugin, slot);
-    if (plugin && slot) {
+    const bool hasPlugin = plugin && slot;
+    if (hasPlugin || !d->creatorName.isEmpty()) {
         QDomElement creator = document.createElement(QStringLiteral("Creator"));
-        creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
-        creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
+        if (!d->creatorName.isEmpty())
+            creator.setAttribute(QStringLiteral("name"), d->creatorName);
+        if (hasPlugin) {
+            creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
+            creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
+        }
         element.appendChild(creator);
     }
     saveExtraState(document, element);
@@ -296,6 +313,15 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
     const QDomElement creator = element.firstChildElement(QStringLiteral("Creator"));
     if (creator.isNull())
         return nullptr;
+    // A name only selects among what the program itself registered.
+    const QString name = creator.attribute(QStringLiteral("name"));
+    const auto registered =
+        name.isEmpty() ? registeredCreators().constEnd() : registeredCreators().constFind(name);
+    if (registered != registeredCreators().constEnd()) {
+        // Copied: the creator may register or remove creators itself.
+        const Creator create = *registered;
+        return create(area, element);
+    }
     // Layout files travel between people: only a bare library name of our own
     // installation may be loaded from one.
     const QString pluginName = creator.attribute(QStringLiteral("plugin"));
@@ -311,6 +337,26 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
         != MetaObject::CallSucceeded)
         return nullptr;
     return window;
+}
+
+void MdiSubWindow::registerCreator(const QString &name, const Creator &creator)
+{
+    if (name.isEmpty())
+        return;
+    if (creator)
+        registeredCreators().insert(name, creator);
+    else
+        registeredCreators().remove(name);
+}
+
+void MdiSubWindow::setCreatorName(const QString &name)
+{
+    d->creatorName = name;
+}
+
+QString MdiSubWindow::getCreatorName() const
+{
+    return d->creatorName;
 }
 
 // ---------------------------------------------------------------------------

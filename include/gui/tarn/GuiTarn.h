@@ -196,6 +196,7 @@
 #include <gui/tarn/String.h>
 #include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/ToolsMenu.h>
+#include <gui/tarn/ViewCommands.h>
 #include <gui/tarn/ViewHighlightAction.h>
 #include <gui/tarn/ViewMenu.h>
 #include <gui/tarn/ViewRefreshAction.h>
