@@ -9,6 +9,8 @@
 #include <gui/tarn/MainWindowCloneAction.h>
 #include <gui/tarn/MainWindowCloneHandler.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
+#include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/WindowDockAction.h>
 #include <gui/tarn/WindowDockHandler.h>
@@ -24,6 +26,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolBar>
 #include <QtXml/QDomDocument>
+
+#include <algorithm>
 
 namespace Gui {
 namespace Tarn {
@@ -93,6 +97,34 @@ QByteArray withoutDocuments(const QByteArray &layout)
  * Moves @p subWindow into @p target's document area, unless a listener of the
  * clone or dock announcement already moved it elsewhere.
  */
+bool isDescendantOf(const QObject *object, const QObject *ancestor)
+{
+    for (const QObject *parent = object ? object->parent() : nullptr; parent;
+         parent = parent->parent()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Hosts parent a document's model to the window it was made in. Once every view of
+// that model has left the window, the model goes along: a floated window closes as
+// soon as it is empty, and it must not take a document, changes and all, with it.
+void adoptModelsOfMovedDocument(QWidget *source, MainWindow *target)
+{
+    CentralMdiArea *to = target ? target->getCentralMdiArea() : nullptr;
+    if (!source || !to)
+        return;
+    for (Model *model : Model::getModels()) {
+        const QList<MdiSubWindow *> views = model->getMdiSubWindows();
+        const bool allMoved = !views.isEmpty()
+            && std::all_of(views.cbegin(), views.cend(),
+                [to](MdiSubWindow *view) { return view && view->mdiArea() == to; });
+        if (allMoved && isDescendantOf(model, source))
+            model->setParent(target);
+    }
+}
+
 void moveDocument(QMdiSubWindow *subWindow, CentralMdiArea *from, MainWindow *target)
 {
     CentralMdiArea *to = target ? target->getCentralMdiArea() : nullptr;
@@ -113,6 +145,7 @@ void moveDocument(QMdiSubWindow *subWindow, CentralMdiArea *from, MainWindow *ta
     CentralMdiArea::setActiveSubWindowAndShowNonMinimized(to, subWindow, -1);
     if (wasMaximized && !subWindow->isMaximized())
         subWindow->showMaximized();
+    adoptModelsOfMovedDocument(from->window(), target);
 }
 
 } // namespace

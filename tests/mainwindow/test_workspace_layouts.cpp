@@ -502,10 +502,28 @@ private Q_SLOTS:
         QVERIFY(!floatedMenu->actions().contains(
             floated->getActionManager()->getAction(QStringLiteral("window-float"))));
 
+        // A document made in the floated window belongs to it; docking it must not
+        // lose it when the emptied window goes.
+        auto *born = new Model(floated);
+        born->setTitle(QStringLiteral("Born"));
+        born->setModified(true);
+        auto *bornView = new MdiSubWindow(floated->getCentralMdiArea(), born);
+        born->addWidget(bornView);
+        bornView->show();
+        floated->getCentralMdiArea()->setActiveSubWindow(bornView);
+        QPointer<Model> survivor = born;
         dockAction->trigger();
-        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Moved" }));
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Born" }));
+        floated->getCentralMdiArea()->setActiveSubWindow(
+            floated->getCentralMdiArea()->subWindowList().value(0));
+        dockAction->trigger();
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Born", "Moved" }));
         QTRY_VERIFY(!floated || !floated->isVisible());
-        QCOMPARE(source.getCentralTabBar()->count(), 2);
+        QTRY_VERIFY(!floated);
+        QVERIFY(survivor);
+        QVERIFY(survivor->isModified());
+        QCOMPARE(source.getCentralTabBar()->count(), 3);
+        survivor->setModified(false);
     }
 
     void dockAnnouncesTheDocumentAndRemembersTheFloatedLayout()
