@@ -62,14 +62,14 @@
         <translation>In einer Quarva-Anwendung ist ein unerwarteter Fehler aufgetreten; sie wird jetzt beendet. Weitere Hilfe finden Sie in der Answers-Datenbank und in anderen Online-Quellen unter %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+49"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+50"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation>Diese Anwendung hat eine unzulässige Operation ausgeführt
 und muss beendet werden.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+197"/>
         <source>Failed to create a printer.
 </source>
         <translation>Der Drucker konnte nicht eingerichtet werden.
@@ -207,6 +207,37 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::DocumentFileState</name>
+    <message>
+        <location filename="../src/files/DocumentFileState.cpp" line="+84"/>
+        <source>The file
+%1
+has been changed on disk since you opened or last saved it.
+
+Do you want to overwrite it with your version?</source>
+        <translation>Die Datei
+%1
+wurde auf dem Datenträger geändert, seit Sie sie geöffnet oder zuletzt gespeichert haben.
+
+Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 was changed on disk and has been reloaded.</source>
+        <translation>%1 wurde auf dem Datenträger geändert und neu geladen.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::DontShowMeAgainDialog</name>
     <message>
         <location filename="../src/dialogs/DontShowMeAgainDialog.cpp" line="+26"/>
@@ -232,6 +263,69 @@ und muss beendet werden.</translation>
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ExternalChangeBar</name>
+    <message>
+        <location filename="../src/files/ExternalChangeBar.cpp" line="+62"/>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Always reload unmodified documents</source>
+        <translation>Unveränderte Dokumente immer neu laden</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 has been deleted or moved away. The document keeps its contents; Save writes the file back.</source>
+        <translation>%1 wurde gelöscht oder verschoben. Das Dokument behält seinen Inhalt; Speichern schreibt die Datei zurück.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has been changed on disk by another program, and you have unsaved changes.</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert, und Sie haben ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has been changed on disk by another program.</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Reload %1 from disk and discard your changes?</source>
+        <translation>%1 vom Datenträger neu laden und Ihre Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discard and Reload</source>
+        <translation>&amp;Verwerfen und neu laden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be reloaded.</source>
+        <translation>%1 konnte nicht neu geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1412,96 @@ ist keine gewöhnliche Datei.</translation>
         <location line="+55"/>
         <source>Query List</source>
         <translation>Auswahlliste</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::RecoveryDialog</name>
+    <message>
+        <location filename="../src/files/RecoveryDialog.cpp" line="+21"/>
+        <source>Recover Documents - %1</source>
+        <translation>Dokumente wiederherstellen - %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program ended without saving these documents. Recovered documents open with the changes they had; save them to keep them.</source>
+        <translation>Das Programm wurde beendet, ohne diese Dokumente zu speichern. Wiederhergestellte Dokumente öffnen sich mit ihren Änderungen; speichern Sie sie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>never saved</source>
+        <translation>nie gespeichert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::RecoveryManager</name>
+    <message>
+        <location filename="../src/files/RecoveryManager.cpp" line="+150"/>
+        <source>Recovery copies cannot be written: %1</source>
+        <translation>Wiederherstellungskopien können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryWriter.cpp" line="+96"/>
+        <source>The folder %1 cannot be created or made private.</source>
+        <translation>Der Ordner %1 kann nicht angelegt oder nicht privat gemacht werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryStore.cpp" line="+56"/>
+        <location line="+9"/>
+        <source>The recovery data cannot be read.</source>
+        <translation>Die Wiederherstellungsdaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+165"/>
+        <source>The recovery data is too large.</source>
+        <translation>Die Wiederherstellungsdaten sind zu groß.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+19"/>
+        <source>The recovery record is damaged.</source>
+        <translation>Der Wiederherstellungseintrag ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
+        <source>The recovery copy is missing or incomplete.</source>
+        <translation>Die Wiederherstellungskopie fehlt oder ist unvollständig.</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>This document cannot be restored here.</source>
+        <translation>Dieses Dokument kann hier nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,8 @@
 #include <gui/tarn/Model.h>
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -68,15 +68,20 @@ void ExternalChangeBar::build()
     m_alwaysReload->setObjectName(QStringLiteral("always-reload"));
     m_alwaysReload->setFocusPolicy(Qt::ClickFocus);
 
-    auto *layout = new QHBoxLayout(this);
+    // The message on a line of its own: a narrow window must not squeeze it.
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
-    layout->addWidget(m_message, 1);
-    layout->addWidget(m_alwaysReload);
-    layout->addWidget(m_reload);
-    layout->addWidget(m_keepMine);
-    layout->addWidget(m_saveAs);
-    layout->addWidget(m_save);
-    layout->addWidget(m_ignore);
+    layout->setSpacing(3);
+    layout->addWidget(m_message);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_alwaysReload);
+    choices->addStretch(1);
+    choices->addWidget(m_reload);
+    choices->addWidget(m_keepMine);
+    choices->addWidget(m_saveAs);
+    choices->addWidget(m_save);
+    choices->addWidget(m_ignore);
+    layout->addLayout(choices);
 
     connect(m_reload, &QPushButton::clicked, this, &ExternalChangeBar::reload);
     connect(m_ignore, &QPushButton::clicked, this, &ExternalChangeBar::ignore);

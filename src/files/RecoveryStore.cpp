@@ -27,7 +27,7 @@ const char formatName[] = "tarn-recovery";
 const int formatVersion = 1;
 const int maximumTextLength = 4096;
 
-QString translate(const char *text)
+QString translatedText(const char *text)
 {
     return QCoreApplication::translate("Gui::Tarn::RecoveryManager", text);
 }
@@ -53,16 +53,16 @@ bool readBounded(const QString &fileName, qint64 limit, QByteArray *contents, QS
     QFile file(fileName);
     // Only regular files: nothing in the folder is trusted to be one.
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
-        *problem = translate("The recovery data cannot be read.");
+        *problem = translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery data cannot be read."));
         return false;
     }
     if (file.size() > limit) {
-        *problem = translate("The recovery data is too large.");
+        *problem = translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery data is too large."));
         return false;
     }
     *contents = file.read(limit + 1);
     if (contents->size() > limit || file.error() != QFileDevice::NoError) {
-        *problem = translate("The recovery data cannot be read.");
+        *problem = translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery data cannot be read."));
         return false;
     }
     return true;
@@ -201,7 +201,7 @@ RecoveryRecord readRecord(const QString &directory, const QString &id, QString *
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return unreadable(translate("The recovery record is damaged."));
+        return unreadable(translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery record is damaged.")));
     const QJsonObject object = document.object();
     bool valid = object.value(QStringLiteral("format")).toString() == QLatin1String(formatName)
         && object.value(QStringLiteral("version")).toInt() == formatVersion;
@@ -220,12 +220,13 @@ RecoveryRecord readRecord(const QString &directory, const QString &id, QString *
     // The record must speak of the owner its name gives, and of a copy that fits.
     if (!valid || read.ownerPid != owner.pid || read.ownerStartTime != owner.startTime
         || !read.copyTime.isValid() || copySize < 0 || copyHash.size() != 64)
-        return unreadable(translate("The recovery record is damaged."));
+        return unreadable(translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery record is damaged.")));
     if (copySize > maximumCopySize)
-        return unreadable(translate("The recovery data is too large."));
+        return unreadable(translatedText(QT_TRANSLATE_NOOP("Gui::Tarn::RecoveryManager", "The recovery data is too large.")));
     const QFileInfo copy(copyFileName(directory, id));
     if (!copy.isFile() || copy.size() != copySize)
-        return unreadable(translate("The recovery copy is missing or incomplete."));
+        return unreadable(translatedText(QT_TRANSLATE_NOOP(
+            "Gui::Tarn::RecoveryManager", "The recovery copy is missing or incomplete.")));
     if (read.title.isEmpty())
         read.title = QFileInfo(read.fileName).fileName();
     if (ownerBootId)
@@ -236,7 +237,8 @@ RecoveryRecord readRecord(const QString &directory, const QString &id, QString *
         && isCreatorSlot(read.creatorSlot)
         && !Port_Env::GetLibraryFileName(read.creatorPlugin).isEmpty();
     if (!read.restorable)
-        read.problem = translate("This document cannot be restored here.");
+        read.problem = translatedText(QT_TRANSLATE_NOOP(
+            "Gui::Tarn::RecoveryManager", "This document cannot be restored here."));
     return read;
 }
 
@@ -258,7 +260,8 @@ bool readCopy(const QString &directory, const QString &id, QByteArray *copy, QSt
         return false;
     if (copy->size() != expectedSize || hashOf(*copy) != expectedHash) {
         copy->clear();
-        *problem = translate("The recovery copy is missing or incomplete.");
+        *problem = translatedText(QT_TRANSLATE_NOOP(
+            "Gui::Tarn::RecoveryManager", "The recovery copy is missing or incomplete."));
         return false;
     }
     return true;

@@ -40,7 +40,7 @@ FileSnapshot snapshotFile(const QString &fileName, bool withHash)
     snapshot.isRegularFile = true;
     snapshot.size = qint64(status.st_size);
     snapshot.modified = modificationTime(status);
-    if (!withHash)
+    if (!withHash || snapshot.size > maximumHashedFileSize)
         return snapshot;
 
     // O_NONBLOCK: a FIFO put in the file's place after the stat() must not hang us.

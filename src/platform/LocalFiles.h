@@ -19,21 +19,30 @@ struct FileSnapshot
     bool isRegularFile = false;
     qint64 size = -1;
     QDateTime modified;
-    /** The contents' hash; empty when not asked for or unreadable. */
+    /** The contents' hash; empty when not asked for, unreadable or too large to hash. */
     QByteArray hash;
 
+    /** Same size and hash; where a hash is missing, same size and time. */
     bool sameContents(const FileSnapshot &other) const
     {
-        return isRegularFile == other.isRegularFile
-            && (!isRegularFile || (size == other.size && hash == other.hash));
+        if (isRegularFile != other.isRegularFile)
+            return false;
+        if (!isRegularFile)
+            return true;
+        if (hash.isEmpty() || other.hash.isEmpty())
+            return size == other.size && modified == other.modified;
+        return size == other.size && hash == other.hash;
     }
 };
+
+/** Files larger than this are compared by size and time only: reading them costs too much. */
+constexpr qint64 maximumHashedFileSize = qint64(64) * 1024 * 1024;
 
 /**
  * Looks at @p fileName without ever blocking on it: only a regular file (symbolic
  * links followed) is opened, without waiting, and checked again once open, so that
  * a FIFO or device swapped in meanwhile is never read. With @p withHash the whole
- * contents are hashed.
+ * contents are hashed, up to maximumHashedFileSize.
  */
 FileSnapshot snapshotFile(const QString &fileName, bool withHash);
 
