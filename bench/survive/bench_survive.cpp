@@ -10,12 +10,15 @@
  *
  *   build/bench/survive/bench_survive [rounds]
  *
- * Runs offscreen in a temporary HOME; prints medians in milliseconds.
+ * Runs offscreen in a temporary HOME; prints medians in milliseconds (wall time for
+ * opening, CPU time of the GUI thread for the recovery copy).
  */
 #include <gui/tarn/Application.h>
 #include <gui/tarn/Model.h>
 #include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/SafeFileWriter.h>
+
+#include "../support/BenchClock.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -75,11 +78,14 @@ public:
 
 long residentKilobytes()
 {
-    QFile status(QStringLiteral("/proc/self/statm"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.value(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024);
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE *status = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(status, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(status);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -101,32 +107,37 @@ void watchThousandDocuments(const QString &folder, int rounds)
         Gui::Tarn::SafeFileWriter::write(name, QByteArray("a small document, line ").repeated(40));
         files.append(name);
     }
-    // One round: make the documents, open each with @p open; time and memory added.
-    auto openAll = [&files](bool watch, std::vector<double> *times, long *kilobytes) {
-        const long before = residentKilobytes();
-        std::vector<std::unique_ptr<TextDocument>> documents;
+    // One round: make the documents and open each, watched or not; the time taken.
+    using Documents = std::vector<std::unique_ptr<TextDocument>>;
+    auto openAll = [&files](bool watch, Documents *documents) {
         QElapsedTimer timer;
         timer.start();
         for (const QString &name : files) {
-            documents.push_back(std::make_unique<TextDocument>());
+            documents->push_back(std::make_unique<TextDocument>());
             if (watch)
-                documents.back()->openFile(name);
+                documents->back()->openFile(name);
             else
-                documents.back()->readInto(name);
+                documents->back()->readInto(name);
         }
-        times->push_back(elapsedMs(timer));
-        *kilobytes = residentKilobytes() - before;
+        return elapsedMs(timer);
     };
     std::vector<double> unwatched;
     std::vector<double> watched;
-    long unwatchedKb = 0;
-    long watchedKb = 0;
     for (int round = 0; round < rounds; ++round) {
-        openAll(false, &unwatched, &unwatchedKb);
-        QCoreApplication::processEvents();
-        openAll(true, &watched, &watchedKb);
-        QCoreApplication::processEvents();
+        Documents plainDocuments;
+        unwatched.push_back(openAll(false, &plainDocuments));
+        Documents watchedDocuments;
+        watched.push_back(openAll(true, &watchedDocuments));
     }
+    // Memory: both sets alive at once, so that neither reuses what the other freed.
+    const long start = residentKilobytes();
+    Documents plainDocuments;
+    openAll(false, &plainDocuments);
+    const long afterUnwatched = residentKilobytes();
+    Documents watchedDocuments;
+    openAll(true, &watchedDocuments);
+    const long unwatchedKb = afterUnwatched - start;
+    const long watchedKb = residentKilobytes() - afterUnwatched;
     const double plain = median(unwatched);
     const double watching = median(watched);
     std::printf("1,000 documents: read unwatched %.1f ms, opened and watched %.1f ms "
@@ -187,21 +198,21 @@ void recoveryOfBigDocument(const QString &folder, int rounds)
     for (int round = 0; round < rounds; ++round) {
         // A change each round, so that the copy is written again.
         document.text.setPlainText(document.text.toPlainText() + QLatin1Char('x'));
-        QElapsedTimer timer;
-        timer.start();
+        // CPU time of the GUI thread: on a shared machine the clock counts others' work.
+        const double start = Tarn::Bench::threadCpuMs();
         manager->saveRecoveryCopies();
-        blocked.push_back(elapsedMs(timer));
+        blocked.push_back(Tarn::Bench::threadCpuMs() - start);
         manager->waitForPendingWrites();
 
-        timer.restart();
+        double mark = Tarn::Bench::threadCpuMs();
         const QByteArray bytes = document.text.toPlainText().toUtf8();
-        serialising.push_back(elapsedMs(timer));
+        serialising.push_back(Tarn::Bench::threadCpuMs() - mark);
 
-        // The baseline: the same copy written and hashed on the GUI thread.
-        timer.restart();
+        // The baseline: the same copy hashed and written on the GUI thread.
+        mark = Tarn::Bench::threadCpuMs();
         const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         Gui::Tarn::SafeFileWriter::write(folder + QStringLiteral("/synchronous.copy"), bytes);
-        synchronous.push_back(elapsedMs(timer) + serialising.back());
+        synchronous.push_back(Tarn::Bench::threadCpuMs() - mark + serialising.back());
         Q_UNUSED(hash)
     }
     const double onGuiThread = median(blocked);
