@@ -246,6 +246,29 @@ private Q_SLOTS:
         QVERIFY(filesIn(directory()).isEmpty());
     }
 
+    void losingTheFocusWritesCopiesUnlessTheyAreOff_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("files");
+        QTest::newRow("every minute") << 60 << 2;
+        QTest::newRow("off") << 0 << 0;
+    }
+
+    void losingTheFocusWritesCopiesUnlessTheyAreOff()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, files);
+        Application::getInstance()->getSettings()->setValue(
+            QStringLiteral("Recovery/IntervalSeconds"), seconds);
+        manager()->reloadSettings();
+        DiskDocument *document = openDocument();
+        QVERIFY(document);
+        document->type("typed before switching to another program\n");
+        Q_EMIT Application::getInstance()->applicationStateChanged(Qt::ApplicationInactive);
+        manager()->waitForPendingWrites();
+        QCOMPARE(filesIn(directory()).size(), files);
+    }
+
     void intervalComesFromTheSettings_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -362,8 +385,7 @@ private Q_SLOTS:
         QTest::newRow("copy of other bytes, same size")
             << QByteArray("THE LEFT-BEHIND TEXT\n") << text(good) << true << true;
         QTest::newRow("creator with a path")
-            << copy
-            << text(with("creatorPlugin", QStringLiteral("../lib/libTestWindowPlugin")))
+            << copy << text(with("creatorPlugin", QStringLiteral("../lib/libTestWindowPlugin")))
             << true << false;
         QTest::newRow("creator absolute")
             << copy << text(with("creatorPlugin", QStringLiteral("/tmp/libEvil"))) << true << false;
