@@ -19,6 +19,11 @@ public:
 
     QTextDocument *document() const;
 
+    // The text is all there is: it makes the recovery copy, in UTF-8.
+    bool supportsRecovery() const override;
+    bool writeRecoveryData(QIODevice &device) const override;
+    bool readRecoveryData(QIODevice &device) override;
+
 public Q_SLOTS:
     bool openFile(QString fileName) override;
     bool saveFile(QString fileName) override;

@@ -9,6 +9,7 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
+#include "ExternalChangeBar_p.h"
 #include "app/NearestAncestor.h"
 #include "platform/InstallationTree.h"
 
@@ -17,6 +18,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMdiArea>
 #include <QtXml/QDomDocument>
 
@@ -60,6 +62,10 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(100, 100);
+    // Above the view the host sets later: the toolkit's sub-window lays its one
+    // widget out in a box that takes ours as well.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()); box && model)
+        box->insertWidget(0, new ExternalChangeBar(model, this));
     if (QWidget *active = QApplication::activeWindow())
         setWindowIcon(active->windowIcon());
     // The caption is complete once the model registers this window; giving its

@@ -180,6 +180,7 @@
 #include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
 #include <gui/tarn/SaveFileNameWithoutSpace.h>
