@@ -144,9 +144,10 @@ QList<FifReference::Hit> scanWithEngine(
     scanner.begin(fd, content.size());
     QList<FifReference::Hit> hits;
     scanner.scan(
-        [&](FifScanHit &&hit) {
-            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text,
-                hit.binary });
+        [&](const FifScanHit &hit) {
+            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition,
+                hit.decodedText(), hit.binary });
+            return true;
         },
         {});
     return hits;
