@@ -3,6 +3,8 @@
 #include "FifFolderListing_p.h"
 #include "FifMatcher_p.h"
 
+#include <gui/tarn/FifWorker.h>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 
@@ -82,6 +84,20 @@ void FifSearch::run(const QList<FifScanRoot> &roots, const FifScanOptions &optio
         return;
     FifScanPool pool(d->matcher, options, receiver, shouldStop);
     pool.run(roots, d->base);
+}
+
+QString FifSearch::failureText(int error)
+{
+    return error == FifScanReceiver::notRegularFile
+        ? FifWorker::tr("not a regular file or a folder, not searched")
+        : qt_error_string(error);
+}
+
+QString FifSearch::undecidedText(int lines)
+{
+    return FifWorker::tr(
+        "the expression needs too many steps on %n line(s), which count as not matching", nullptr,
+        lines);
 }
 
 } // namespace Tarn

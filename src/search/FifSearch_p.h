@@ -59,6 +59,11 @@ public:
     void run(const QList<FifScanRoot> &roots, const FifScanOptions &options,
         FifScanReceiver *receiver, const std::function<bool()> &shouldStop) const;
 
+    /** Why an entry was not searched: FifScanReceiver::entryFailed()'s @p error in words. */
+    static QString failureText(int error);
+    /** Why lines of a file count as not matching (FifScanOutcome::undecidedLines). */
+    static QString undecidedText(int lines);
+
 private:
     std::unique_ptr<class FifSearchImp> const d;
 };

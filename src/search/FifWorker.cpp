@@ -207,18 +207,14 @@ public:
         if (outcome.error)
             entryFailed(0, file, outcome.error);
         if (outcome.undecidedLines > 0) {
-            const QString reason = FifWorker::tr(
-                "the expression needs too many steps on %n line(s), which count as not matching",
-                nullptr, outcome.undecidedLines);
+            const QString reason = FifSearch::undecidedText(outcome.undecidedLines);
             sendToJob([&] { Q_EMIT worker->unreadable(file.path(), reason); });
         }
     }
 
     void entryFailed(int, const FifScanEntry &entry, int error) override
     {
-        const QString reason = error == notRegularFile
-            ? FifWorker::tr("not a regular file or a folder, not searched")
-            : qt_error_string(error);
+        const QString reason = FifSearch::failureText(error);
         sendToJob([&] { Q_EMIT worker->unreadable(entry.path(), reason); });
     }
 
