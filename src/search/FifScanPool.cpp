@@ -790,6 +790,12 @@ public:
                 cursor.push_back({ child, 0, false });
                 continue;
             }
+            // Files scanned ahead are not handed back once a stop has been asked for: the
+            // run ends at the next entry, as a walk on one thread would.
+            if (!child->begunHandedBack && stopRequested()) {
+                endHandingBack();
+                break;
+            }
             std::vector<HitChunk> chunks;
             bool ready = false;
             bool begun = false;
