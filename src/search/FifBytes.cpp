@@ -85,6 +85,29 @@ __attribute__((target("avx2"))) qint64 censusAvx2(
     result.hasNonAscii = result.hasNonAscii || _mm256_movemask_epi8(any) != 0;
     return lineFeeds;
 }
+
+// Counts @p byte in whole 32-byte blocks; leaves the rest in @p data and @p size.
+__attribute__((target("avx2"))) qint64 countAvx2(const char *&data, qint64 &size, char byte)
+{
+    const __m256i wanted = _mm256_set1_epi8(byte);
+    const __m256i zero = _mm256_setzero_si256();
+    qint64 total = 0;
+    while (size >= 32) {
+        // Each byte lane counts to at most 255 before the lanes are summed.
+        const qint64 blocks = qMin<qint64>(size / 32, 255);
+        __m256i lanes = zero;
+        for (qint64 i = 0; i < blocks; ++i) {
+            const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data));
+            lanes = _mm256_sub_epi8(lanes, _mm256_cmpeq_epi8(chunk, wanted));
+            data += 32;
+        }
+        const __m256i sums = _mm256_sad_epu8(lanes, zero);
+        total += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1)
+            + _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+        size -= blocks * 32;
+    }
+    return total;
+}
 #endif
 
 } // namespace
@@ -115,7 +138,10 @@ FifBytes::ControlCensus FifBytes::controlCensus(const char *data, qint64 size)
     const __m128i aboveReturn = _mm_set1_epi8(0x0E);
     const __m128i del = _mm_set1_epi8(0x7F);
     __m128i high = _mm_setzero_si128();
-    while (size >= 16) {
+    // Each lane counts its controls; the sniff reads far fewer than 255 blocks.
+    __m128i lanes = _mm_setzero_si128();
+    qint64 blocks = 0;
+    while (size >= 16 && blocks < 255) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
         high = _mm_or_si128(high, chunk);
         // Signed compares: bytes of 0x80 and above count too, but then nothing is counted.
@@ -124,10 +150,13 @@ FifBytes::ControlCensus FifBytes::controlCensus(const char *data, qint64 size)
             _mm_and_si128(_mm_cmpgt_epi8(chunk, belowTab), _mm_cmplt_epi8(chunk, aboveReturn));
         const __m128i controls =
             _mm_or_si128(_mm_andnot_si128(white, below), _mm_cmpeq_epi8(chunk, del));
-        result.controls += __builtin_popcount(unsigned(_mm_movemask_epi8(controls)));
+        lanes = _mm_sub_epi8(lanes, controls);
         data += 16;
         size -= 16;
+        ++blocks;
     }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    result.controls += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
     any = _mm_movemask_epi8(high) ? 0x80 : 0;
 #endif
     for (qint64 i = 0; i < size; ++i) {
@@ -144,6 +173,10 @@ FifBytes::ControlCensus FifBytes::controlCensus(const char *data, qint64 size)
 qint64 FifBytes::count(const char *data, qint64 size, char byte)
 {
     qint64 total = 0;
+#if defined(TARN_FIF_AVX2)
+    if (haveAvx2)
+        total += countAvx2(data, size, byte);
+#endif
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
     const __m128i zero = _mm_setzero_si128();
