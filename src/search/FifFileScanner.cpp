@@ -247,6 +247,17 @@ public:
         hit.validUtf8 = validUtf8;
         if (!(*onHit)(hit))
             finished = true;
+        if (!countsPositions) {
+            // The hit's own line feed is counted now: where hits are dense, the next one
+            // then has nothing or little left to count.
+            qint64 lineEnd = textEnd;
+            if (lineEnd < size && buffer[lineEnd] == '\r')
+                ++lineEnd;
+            if (lineEnd < size && buffer[lineEnd] == '\n') {
+                ++counters.line;
+                accounted = lineEnd + 1;
+            }
+        }
     }
 
     // Matches the line [lineStart, textEnd) alone and reports its first match.

@@ -13,12 +13,15 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -104,10 +107,66 @@ private:
     std::atomic<int> m_error { 0 };
 };
 
+/**
+ * Bytes that wait to be written out. Unlike a std::string, a line can be formatted
+ * straight into the room at its end and the size set afterwards, without the bytes
+ * being cleared first or a capacity check for each piece.
+ */
+class PendingBytes
+{
+public:
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    const char *data() const { return m_data.get(); }
+    void clear() { m_size = 0; } // keeps the room: no allocation per hit
+
+    /** Room for @p most more bytes; end() after writing them says how many it took. */
+    char *room(size_t most)
+    {
+        if (m_size + most > m_capacity) {
+            const size_t capacity = std::max(m_size + most, 2 * m_capacity);
+            auto data = std::make_unique<char[]>(capacity);
+            std::memcpy(data.get(), m_data.get(), m_size);
+            m_data = std::move(data);
+            m_capacity = capacity;
+        }
+        return m_data.get() + m_size;
+    }
+    void end(const char *at) { m_size = size_t(at - m_data.get()); }
+
+    void append(const char *bytes, size_t size)
+    {
+        char *to = room(size);
+        std::memcpy(to, bytes, size);
+        m_size += size;
+    }
+    PendingBytes &operator+=(char c)
+    {
+        *room(1) = c;
+        ++m_size;
+        return *this;
+    }
+    PendingBytes &operator+=(const char *text)
+    {
+        append(text, std::strlen(text));
+        return *this;
+    }
+    PendingBytes &operator+=(const std::string &text)
+    {
+        append(text.data(), text.size());
+        return *this;
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
 /** What one thread of the search has found and not written out yet, and its counts. */
 struct alignas(64) ThreadOutput
 {
-    std::string pending;
+    PendingBytes pending;
     std::chrono::steady_clock::time_point pendingSince;
     /** The file's name as printed, made at its first hit. */
     std::string prefix;
@@ -180,12 +239,22 @@ public:
             makePrefix(out, file);
         if (out.pending.empty())
             out.pendingSince = std::chrono::steady_clock::now();
-        std::string &line = out.pending;
+        PendingBytes &line = out.pending;
         line += out.prefix;
         if (filesOnly) {
             line += '\n';
         } else if (hit.binary) {
             line += ": binary file matches\n";
+        } else if (colours.match.isEmpty() && hit.validUtf8) {
+            // The usual line, in one piece of room: "file (line): text".
+            char *to = line.room(size_t(hit.textSize) + 32);
+            std::memcpy(to, " (", 2);
+            to = std::to_chars(to + 2, to + 24, hit.line).ptr;
+            std::memcpy(to, "): ", 3);
+            std::memcpy(to + 3, hit.text, size_t(hit.textSize));
+            to += 3 + hit.textSize;
+            *to++ = '\n';
+            line.end(to);
         } else {
             appendNumbered(line, hit);
             line += '\n';
@@ -230,7 +299,7 @@ private:
         if (out.pending.empty())
             return;
         output.write(out.pending.data(), out.pending.size());
-        out.pending.clear(); // keeps the capacity: no allocation per hit
+        out.pending.clear();
     }
 
     void makePrefix(ThreadOutput &out, const FifScanEntry &file)
@@ -244,13 +313,13 @@ private:
         out.prefixMade = true;
     }
 
-    static void append(std::string &line, const QByteArray &bytes)
+    static void append(PendingBytes &line, const QByteArray &bytes)
     {
         line.append(bytes.constData(), size_t(bytes.size()));
     }
 
     // " (line): text" after the file's name.
-    void appendNumbered(std::string &line, const FifScanHit &hit) const
+    void appendNumbered(PendingBytes &line, const FifScanHit &hit) const
     {
         append(line, colours.separator);
         line += " (";
@@ -270,7 +339,7 @@ private:
     }
 
     // The line's text as UTF-8: it is UTF-8 already, or Latin-1.
-    static void appendText(std::string &line, const char *text, qint64 size, bool validUtf8)
+    static void appendText(PendingBytes &line, const char *text, qint64 size, bool validUtf8)
     {
         if (validUtf8) {
             line.append(text, size_t(size));
@@ -310,7 +379,7 @@ private:
         return { -1, 0 };
     }
 
-    void appendHighlighted(std::string &line, const FifScanHit &hit) const
+    void appendHighlighted(PendingBytes &line, const FifScanHit &hit) const
     {
         QString text;
         if (hit.validUtf8) {
