@@ -362,14 +362,22 @@ private Q_SLOTS:
                 content.prepend("\xEF\xBB\xBF");
             const QList<FifReference::Hit> expected =
                 FifReference::scanContent(content, matcher, QStringLiteral("f"));
+            // Without positions the lines are counted another way: the same lines must hit.
+            QList<FifReference::Hit> withoutPositions = expected;
+            for (FifReference::Hit &hit : withoutPositions)
+                hit.position = hit.rawPosition = -1;
             // A small block puts lines across block ends; a large one keeps the file whole.
             for (qint64 block : { qint64(4100), qint64(1 << 20) }) {
-                const QList<FifReference::Hit> hits =
-                    FifFuzz::scanWithEngine(content, input, block);
-                QVERIFY2(hits == expected,
-                    qPrintable(
-                        QStringLiteral("engine:\n%1\nreference:\n%2")
-                            .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
+                for (const bool positions : { true, false }) {
+                    const QList<FifReference::Hit> &wanted =
+                        positions ? expected : withoutPositions;
+                    const QList<FifReference::Hit> hits =
+                        FifFuzz::scanWithEngine(content, input, block, positions);
+                    QVERIFY2(hits == wanted,
+                        qPrintable(
+                            QStringLiteral("engine:\n%1\nreference:\n%2")
+                                .arg(FifTestTree::describe(hits), FifTestTree::describe(wanted))));
+                }
             }
         }
     }
