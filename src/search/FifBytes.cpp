@@ -85,6 +85,29 @@ __attribute__((target("avx2"))) qint64 censusAvx2(
     result.hasNonAscii = result.hasNonAscii || _mm256_movemask_epi8(any) != 0;
     return lineFeeds;
 }
+
+// Counts @p byte in whole 32-byte blocks; leaves the rest in @p data and @p size.
+__attribute__((target("avx2"))) qint64 countAvx2(const char *&data, qint64 &size, char byte)
+{
+    const __m256i wanted = _mm256_set1_epi8(byte);
+    const __m256i zero = _mm256_setzero_si256();
+    qint64 total = 0;
+    while (size >= 32) {
+        // Each byte lane counts to at most 255 before the lanes are summed.
+        const qint64 blocks = qMin<qint64>(size / 32, 255);
+        __m256i lanes = zero;
+        for (qint64 i = 0; i < blocks; ++i) {
+            const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data));
+            lanes = _mm256_sub_epi8(lanes, _mm256_cmpeq_epi8(chunk, wanted));
+            data += 32;
+        }
+        const __m256i sums = _mm256_sad_epu8(lanes, zero);
+        total += _mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1)
+            + _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3);
+        size -= blocks * 32;
+    }
+    return total;
+}
 #endif
 
 } // namespace
@@ -105,9 +128,55 @@ FifBytes::Census FifBytes::census(const char *data, qint64 size)
     return result;
 }
 
+FifBytes::ControlCensus FifBytes::controlCensus(const char *data, qint64 size)
+{
+    ControlCensus result;
+    unsigned char any = 0;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i belowTab = _mm_set1_epi8(0x08);
+    const __m128i aboveReturn = _mm_set1_epi8(0x0E);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    __m128i high = _mm_setzero_si128();
+    // Each lane counts its controls; the sniff reads far fewer than 255 blocks.
+    __m128i lanes = _mm_setzero_si128();
+    qint64 blocks = 0;
+    while (size >= 16 && blocks < 255) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data));
+        high = _mm_or_si128(high, chunk);
+        // Signed compares: bytes of 0x80 and above count too, but then nothing is counted.
+        const __m128i below = _mm_cmplt_epi8(chunk, space);
+        const __m128i white =
+            _mm_and_si128(_mm_cmpgt_epi8(chunk, belowTab), _mm_cmplt_epi8(chunk, aboveReturn));
+        const __m128i controls =
+            _mm_or_si128(_mm_andnot_si128(white, below), _mm_cmpeq_epi8(chunk, del));
+        lanes = _mm_sub_epi8(lanes, controls);
+        data += 16;
+        size -= 16;
+        ++blocks;
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+    result.controls += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    any = _mm_movemask_epi8(high) ? 0x80 : 0;
+#endif
+    for (qint64 i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        any |= c;
+        result.controls += (c < 0x20 && (c < 0x09 || c > 0x0D)) || c == 0x7F;
+    }
+    result.hasNonAscii = any >= 0x80;
+    if (result.hasNonAscii)
+        result.controls = 0;
+    return result;
+}
+
 qint64 FifBytes::count(const char *data, qint64 size, char byte)
 {
     qint64 total = 0;
+#if defined(TARN_FIF_AVX2)
+    if (haveAvx2)
+        total += countAvx2(data, size, byte);
+#endif
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi8(byte);
     const __m128i zero = _mm_setzero_si128();
@@ -207,6 +276,9 @@ FifNeedle::FifNeedle(const QByteArray &text, bool caseInsensitive)
     m_first[1] = m_caseInsensitive ? otherAsciiCase(first) : first;
     m_second[0] = second;
     m_second[1] = m_caseInsensitive ? otherAsciiCase(second) : second;
+    // The case bit, for an anchor that is a letter with another case.
+    m_fold[0] = m_first[0] != m_first[1] ? 0x20 : 0;
+    m_fold[1] = m_second[0] != m_second[1] ? 0x20 : 0;
 }
 
 bool FifNeedle::matchesAt(const char *at) const
@@ -233,31 +305,67 @@ bool FifNeedle::matchesAt(const char *at) const
 #if defined(TARN_FIF_AVX2)
 namespace {
 
-// Thirty-two candidate starts at a time; returns where the vector loop stopped in @p at.
-__attribute__((target("avx2"))) const char *findAvx2(const FifNeedle &needle, const char *&at,
-    const char *last, int firstOffset, int secondOffset, const unsigned char *first,
-    const unsigned char *second)
+/*
+ * Sixty-four candidate starts at a time, then thirty-two; returns where the vector loop
+ * stopped in @p at. Each anchor byte is compared once per lane: without case exactly, with
+ * case after setting the ASCII case bit, which makes a letter equal to its other case (the
+ * other bytes that the bit maps onto the anchor only cost a verification). One test per
+ * 64 bytes decides whether any lane needs a look.
+ */
+// The lanes of 32 candidate starts at @p from whose two anchor bytes are the wanted ones.
+template<bool foldCase>
+__attribute__((target("avx2"), always_inline)) inline __m256i candidatesAvx2(const char *from,
+    int firstOffset, int secondOffset, __m256i firstWanted, __m256i secondWanted, __m256i firstBit,
+    __m256i secondBit)
 {
-    const __m256i first0 = _mm256_set1_epi8(char(first[0]));
-    const __m256i first1 = _mm256_set1_epi8(char(first[1]));
-    const __m256i second0 = _mm256_set1_epi8(char(second[0]));
-    const __m256i second1 = _mm256_set1_epi8(char(second[1]));
-    while (last - at >= 31) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + firstOffset));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + secondOffset));
-        const __m256i hitsA =
-            _mm256_or_si256(_mm256_cmpeq_epi8(a, first0), _mm256_cmpeq_epi8(a, first1));
-        const __m256i hitsB =
-            _mm256_or_si256(_mm256_cmpeq_epi8(b, second0), _mm256_cmpeq_epi8(b, second1));
-        unsigned mask = unsigned(_mm256_movemask_epi8(_mm256_and_si256(hitsA, hitsB)));
+    __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + firstOffset));
+    __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + secondOffset));
+    if (foldCase) {
+        a = _mm256_or_si256(a, firstBit);
+        b = _mm256_or_si256(b, secondBit);
+    }
+    return _mm256_and_si256(_mm256_cmpeq_epi8(a, firstWanted), _mm256_cmpeq_epi8(b, secondWanted));
+}
+
+template<bool foldCase>
+__attribute__((target("avx2"))) const char *findAvx2(const FifNeedle &needle, const char *&at,
+    const char *last, int firstOffset, int secondOffset, unsigned char first, unsigned char second,
+    unsigned char firstFold, unsigned char secondFold)
+{
+    const __m256i firstWanted = _mm256_set1_epi8(char(first));
+    const __m256i secondWanted = _mm256_set1_epi8(char(second));
+    const __m256i firstBit = _mm256_set1_epi8(char(firstFold));
+    const __m256i secondBit = _mm256_set1_epi8(char(secondFold));
+#define TARN_FIF_CANDIDATES(from)                                                                  \
+    candidatesAvx2<foldCase>(                                                                      \
+        from, firstOffset, secondOffset, firstWanted, secondWanted, firstBit, secondBit)
+    const auto verify = [&](const char *from, quint64 mask) -> const char * {
         while (mask) {
-            const char *candidate = at + __builtin_ctz(mask);
+            const char *candidate = from + __builtin_ctzll(mask);
             if (needle.matchesAt(candidate))
                 return candidate;
             mask &= mask - 1;
         }
+        return nullptr;
+    };
+    while (last - at >= 63) {
+        const __m256i low = TARN_FIF_CANDIDATES(at);
+        const __m256i high = TARN_FIF_CANDIDATES(at + 32);
+        const __m256i any = _mm256_or_si256(low, high);
+        if (!_mm256_testz_si256(any, any)) {
+            const quint64 mask = quint64(unsigned(_mm256_movemask_epi8(low)))
+                | quint64(unsigned(_mm256_movemask_epi8(high))) << 32;
+            if (const char *found = verify(at, mask))
+                return found;
+        }
+        at += 64;
+    }
+    if (last - at >= 31) {
+        if (const char *found = verify(at, unsigned(_mm256_movemask_epi8(TARN_FIF_CANDIDATES(at)))))
+            return found;
         at += 32;
     }
+#undef TARN_FIF_CANDIDATES
     return nullptr;
 }
 
@@ -276,8 +384,12 @@ const char *FifNeedle::find(const char *begin, const char *end) const
         return static_cast<const char *>(std::memchr(begin, m_text.at(0), size_t(end - begin)));
 #if defined(TARN_FIF_AVX2)
     if (haveAvx2) {
-        if (const char *found =
-                findAvx2(*this, at, last, m_firstOffset, m_secondOffset, m_first, m_second))
+        const char *found = m_caseInsensitive
+            ? findAvx2<true>(*this, at, last, m_firstOffset, m_secondOffset, m_first[0] | m_fold[0],
+                m_second[0] | m_fold[1], m_fold[0], m_fold[1])
+            : findAvx2<false>(
+                *this, at, last, m_firstOffset, m_secondOffset, m_first[0], m_second[0], 0, 0);
+        if (found)
             return found;
     }
 #endif

@@ -27,6 +27,16 @@ struct Census
 };
 Census census(const char *data, qint64 size);
 
+/** What the text sniff needs of a range of bytes, found in one pass. */
+struct ControlCensus
+{
+    bool hasNonAscii = false;
+    /** Control characters other than white space (below 0x20 but TAB to CR, and DEL),
+     * counted only when there is no byte of 0x80 or above. */
+    qint64 controls = 0;
+};
+ControlCensus controlCensus(const char *data, qint64 size);
+
 } // namespace FifBytes
 
 /**
@@ -58,6 +68,7 @@ private:
     int m_secondOffset = 0;
     unsigned char m_first[2] = { 0, 0 }; // the byte and its other case
     unsigned char m_second[2] = { 0, 0 };
+    unsigned char m_fold[2] = { 0, 0 }; // 0x20 for an anchor whose case is folded
 };
 
 } // namespace Tarn

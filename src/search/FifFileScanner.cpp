@@ -42,6 +42,7 @@ public:
     const FifMatcher &matcher;
     FifMatcher::Session session;
     qint64 blockBytes = defaultBlockBytes;
+    bool countsPositions = true;
 
     // The open file and what has been read of it; moves to another scanner as a whole.
     // The buffer holds UTF-8: the file's bytes, or the text of a UTF-16 file converted.
@@ -178,6 +179,11 @@ public:
         const qint64 length = to - accounted;
         if (length <= 0)
             return;
+        if (!countsPositions) {
+            counters.line += FifBytes::count(data, length, '\n');
+            accounted = to;
+            return;
+        }
         const FifBytes::Census census = FifBytes::census(data, length);
         counters.line += census.lineFeeds;
         qint64 units = length;
@@ -199,8 +205,15 @@ public:
         accounted = to;
     }
 
-    // Reports the line [lineStart, textEnd) with a match @p matchUnits UTF-16 units in.
-    void report(qint64 lineStart, qint64 textEnd, bool validUtf8, qint64 matchUnits)
+    /*
+     * Reports the line [lineStart, textEnd) with a match @p matchByte bytes in. Where
+     * the match lies in UTF-16 units is worked out only when something needs it: the
+     * positions, or the window of a long line. @p unitBytes is the line read as UTF-8 for
+     * that (the line itself, or its UTF-8 form when it is Latin-1), or null when every
+     * byte is one unit.
+     */
+    void report(qint64 lineStart, qint64 textEnd, bool validUtf8, qint64 matchByte,
+        const char *unitBytes = nullptr)
     {
         hadHit = true;
         FifScanHit hit;
@@ -209,19 +222,42 @@ public:
             // all there is to say about the file.
             hit.binary = true;
             hit.line = counters.line;
-            hit.position = counters.position;
-            hit.rawPosition = counters.rawPosition;
+            if (countsPositions) {
+                hit.position = counters.position;
+                hit.rawPosition = counters.rawPosition;
+            }
             finished = true;
-            (*onHit)(std::move(hit));
+            (*onHit)(hit);
             return;
         }
         account(lineStart);
+        const char *line = buffer.get() + lineStart;
+        const qint64 length = textEnd - lineStart;
+        qint64 matchUnits = matchByte;
+        if (unitBytes && (countsPositions || length > FifText::maxHitTextLength))
+            matchUnits = FifText::scanUtf8(unitBytes, matchByte).utf16Units;
         hit.line = counters.line;
-        hit.position = counters.position + matchUnits;
-        hit.rawPosition = counters.rawPosition + matchUnits;
-        hit.text =
-            FifText::hitText(buffer.get() + lineStart, textEnd - lineStart, validUtf8, matchUnits);
-        (*onHit)(std::move(hit));
+        if (countsPositions) {
+            hit.position = counters.position + matchUnits;
+            hit.rawPosition = counters.rawPosition + matchUnits;
+        }
+        const FifText::Span span = FifText::hitSpan(line, length, validUtf8, matchUnits);
+        hit.text = line + span.begin;
+        hit.textSize = span.size;
+        hit.validUtf8 = validUtf8;
+        if (!(*onHit)(hit))
+            finished = true;
+        if (!countsPositions) {
+            // The hit's own line feed is counted now: where hits are dense, the next one
+            // then has nothing or little left to count.
+            qint64 lineEnd = textEnd;
+            if (lineEnd < size && buffer[lineEnd] == '\r')
+                ++lineEnd;
+            if (lineEnd < size && buffer[lineEnd] == '\n') {
+                ++counters.line;
+                accounted = lineEnd + 1;
+            }
+        }
     }
 
     // Matches the line [lineStart, textEnd) alone and reports its first match.
@@ -234,15 +270,13 @@ public:
         if (matcher.isNeedleExact()) {
             const qsizetype index = matcher.exactMatchIn(line, length, valid);
             if (index >= 0)
-                report(lineStart, textEnd, valid,
-                    ascii || !valid ? index : FifText::scanUtf8(line, index).utf16Units);
+                report(lineStart, textEnd, valid, index, ascii || !valid ? nullptr : line);
             return;
         }
         if (valid) {
             const qsizetype index = session.firstIn(line, length);
             if (index >= 0)
-                report(lineStart, textEnd, true,
-                    ascii ? index : FifText::scanUtf8(line, index).utf16Units);
+                report(lineStart, textEnd, true, index, ascii ? nullptr : line);
             return;
         }
         // Not UTF-8, so Latin-1: match its UTF-8 form; each of its characters is one unit.
@@ -334,10 +368,8 @@ public:
             if (matchStart > textEnd || matchEnd > textEnd) {
                 matchLine(lineStart, textEnd);
             } else {
-                const char *line = data + lineStart;
-                const qint64 index = matchStart - lineStart;
-                report(lineStart, textEnd, true,
-                    ascii ? index : FifText::scanUtf8(line, index).utf16Units);
+                report(lineStart, textEnd, true, matchStart - lineStart,
+                    ascii ? nullptr : data + lineStart);
             }
             if (finished)
                 return false;
@@ -439,6 +471,11 @@ FifFileScanner::FifFileScanner(const FifMatcher &matcher)
 FifFileScanner::~FifFileScanner()
 {
     end();
+}
+
+void FifFileScanner::setCountsPositions(bool counts)
+{
+    d->countsPositions = counts;
 }
 
 void FifFileScanner::setBlockBytes(qint64 blockBytes)

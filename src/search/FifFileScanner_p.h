@@ -13,15 +13,26 @@ namespace Tarn {
 
 class FifMatcher;
 
-/** A matching line as the scanner reports it. */
+/**
+ * A matching line as the scanner reports it: numbers and the bytes of the line's text that
+ * a hit keeps (FifText::hitSpan()), which point into the scanner's buffer and are valid only
+ * during the call that reports them.
+ */
 struct FifScanHit
 {
     qint64 line = 0;
-    qint64 position = 0;
-    qint64 rawPosition = 0;
-    QString text;
+    /** -1 unless the scanner counts positions. */
+    qint64 position = -1;
+    qint64 rawPosition = -1;
+    const char *text = nullptr;
+    qint64 textSize = 0;
+    /** Whether the text is UTF-8; otherwise it is Latin-1. */
+    bool validUtf8 = true;
     /** A match in binary data, which begins at the line and positions given; no text. */
     bool binary = false;
+
+    /** The text as the hit shows it. */
+    QString decodedText() const { return FifText::decodeLine(text, textSize, validUtf8); }
 };
 
 /**
@@ -51,7 +62,8 @@ struct FifScanHit
 class FifFileScanner
 {
 public:
-    using HitSink = std::function<void(FifScanHit &&hit)>;
+    /** Takes a hit; false when no more hits of this file are wanted. */
+    using HitSink = std::function<bool(const FifScanHit &hit)>;
     using StopCheck = std::function<bool()>;
 
     explicit FifFileScanner(const FifMatcher &matcher);
@@ -62,6 +74,11 @@ public:
 
     /** A smaller block for tests that need lines across block ends without large files. */
     void setBlockBytes(qint64 blockBytes);
+    /**
+     * Whether hits carry their positions (on by default). Without them only line feeds
+     * are counted between hits, which is much less work.
+     */
+    void setCountsPositions(bool counts);
 
     /**
      * Takes over @p fd, an open regular file, and reads its first block (or only its
@@ -79,9 +96,10 @@ public:
     bool looksLikeText() const;
     /**
      * Reports every matching line of the file begun, in order, at most one hit per
-     * line (its first match), and at most one for its binary data. Returns early,
-     * keeping what it reported, once @p shouldStop answers true; it asks about every
-     * block and every 64 candidate lines. Returns whether the file had a hit.
+     * line (its first match), and at most one for its binary data, until @p onHit
+     * answers false. Returns early, keeping what it reported, once @p shouldStop answers
+     * true; it asks about every block and every 64 candidate lines. Returns whether the
+     * file had a hit.
      */
     bool scan(const HitSink &onHit, const StopCheck &shouldStop);
     /**

@@ -1,12 +1,14 @@
 #include "FifFileSystem_p.h"
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Gui {
 namespace Tarn {
@@ -68,9 +70,20 @@ FifFileSystem::Directory::~Directory()
 
 QList<FifFileSystem::Entry> FifFileSystem::Directory::entries()
 {
+    std::string names;
+    std::vector<NamedEntry> named;
+    appendEntries(names, named);
     QList<Entry> result;
+    result.reserve(qsizetype(named.size()));
+    for (const NamedEntry &entry : named)
+        result.append({ QByteArray(names.data() + entry.nameOffset, entry.nameSize), entry.type });
+    return result;
+}
+
+void FifFileSystem::Directory::appendEntries(std::string &names, std::vector<NamedEntry> &entries)
+{
     if (m_fd < 0)
-        return result;
+        return;
     // getdents64() on our own descriptor: no second descriptor and no DIR stream, and
     // files can still be opened relative to it.
     alignas(8) char records[32 * 1024];
@@ -95,15 +108,22 @@ QList<FifFileSystem::Entry> FifFileSystem::Directory::entries()
                     continue;
                 type = S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_LNK;
             }
-            Entry item;
-            item.name = QByteArray(name);
+            const size_t size = std::strlen(name);
+            NamedEntry item;
+            item.nameOffset = quint32(names.size());
+            item.nameSize = quint32(size);
             item.type = type == DT_REG ? Entry::RegularFile
                 : type == DT_DIR       ? Entry::Directory
                                        : Entry::Other;
-            result.append(std::move(item));
+            names.append(name, size + 1);
+            entries.push_back(item);
         }
     }
-    return result;
+}
+
+int FifFileSystem::Directory::takeFd()
+{
+    return std::exchange(m_fd, -1);
 }
 
 bool FifFileSystem::Directory::isPseudoFileSystem(const QByteArray &absolutePath) const
@@ -137,8 +157,12 @@ bool FifFileSystem::Directory::isPseudoFileSystem(const QByteArray &absolutePath
 int FifFileSystem::openRegularFileAt(
     int directoryFd, const QByteArray &name, qint64 *size, int *error)
 {
-    return checkedRegular(
-        openRetrying(directoryFd, name.constData(), readFlags | O_NOFOLLOW), size, error);
+    return openRegularFileAt(directoryFd, name.constData(), size, error);
+}
+
+int FifFileSystem::openRegularFileAt(int directoryFd, const char *name, qint64 *size, int *error)
+{
+    return checkedRegular(openRetrying(directoryFd, name, readFlags | O_NOFOLLOW), size, error);
 }
 
 int FifFileSystem::openRegularFile(const QByteArray &path, qint64 *size, int *error)

@@ -4,6 +4,9 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 
+#include <string>
+#include <vector>
+
 namespace Gui {
 namespace Tarn {
 
@@ -20,6 +23,14 @@ struct Entry
     enum Type { RegularFile, Directory, Other };
     QByteArray name;
     Type type = Other;
+};
+
+/** An entry whose name lies in a buffer of names: at @p nameOffset, NUL-terminated. */
+struct NamedEntry
+{
+    quint32 nameOffset = 0;
+    quint32 nameSize = 0;
+    Entry::Type type = Entry::Other;
 };
 
 /** An open directory, closed with the object. */
@@ -40,6 +51,13 @@ public:
     int error() const { return m_error; }
     /** The entries in file-system order, without "." and "..", symbolic links typed Other. */
     QList<Entry> entries();
+    /**
+     * The same entries, their names appended to @p names, each followed by a NUL: one
+     * buffer for a whole folder instead of one allocation per name.
+     */
+    void appendEntries(std::string &names, std::vector<NamedEntry> &entries);
+    /** Hands over the open descriptor; the object then owns none. */
+    int takeFd();
     /** Whether the directory belongs to a kernel pseudo file system (/proc, /sys, /dev, ...). */
     bool isPseudoFileSystem(const QByteArray &absolutePath) const;
 
@@ -53,6 +71,7 @@ private:
  * with the reason in @p error (0 when the entry is simply not a regular file).
  */
 int openRegularFileAt(int directoryFd, const QByteArray &name, qint64 *size, int *error);
+int openRegularFileAt(int directoryFd, const char *name, qint64 *size, int *error);
 /** Opens @p path when it is a regular file (after links); -1 otherwise, and nothing else is opened.
  */
 int openRegularFile(const QByteArray &path, qint64 *size, int *error);

@@ -41,17 +41,30 @@ FifNameFilter::FifNameFilter(const QStringList &patterns)
     }
 }
 
-bool FifNameFilter::matches(const QByteArray &name, const QString &decodedName) const
+QStringList FifNameFilter::patternsOf(const QString &filter)
+{
+    QStringList patterns;
+    for (const QString &pattern : filter.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        // As QDir::nameFiltersFromString() does: "*.h; *.cpp" means *.cpp, not " *.cpp".
+        const QString trimmed = pattern.trimmed();
+        if (!trimmed.isEmpty())
+            patterns.append(trimmed);
+    }
+    return patterns;
+}
+
+bool FifNameFilter::matches(const char *name, qsizetype size) const
 {
     if (m_matchesAll)
         return true;
     for (const QByteArray &suffix : m_suffixes) {
-        if (name.size() >= suffix.size()
-            && qstrnicmp(name.constData() + name.size() - suffix.size(), suffix.constData(),
-                   suffix.size())
-                == 0)
+        if (size >= suffix.size()
+            && qstrnicmp(name + size - suffix.size(), suffix.constData(), suffix.size()) == 0)
             return true;
     }
+    if (m_expressions.isEmpty())
+        return false;
+    const QString decodedName = QFile::decodeName(QByteArray::fromRawData(name, size));
     for (const QRegularExpression &expression : m_expressions) {
         if (expression.match(decodedName).hasMatch())
             return true;

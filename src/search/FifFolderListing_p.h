@@ -19,8 +19,13 @@ public:
     FifNameFilter() = default;
     explicit FifNameFilter(const QStringList &patterns);
 
+    /** The patterns of a filter text: split at ";", trimmed, empty ones dropped. */
+    static QStringList patternsOf(const QString &filter);
+
     const QStringList &patterns() const { return m_patterns; }
-    bool matches(const QByteArray &name, const QString &decodedName) const;
+    /** Whether the name (its bytes) matches; it is decoded only for patterns that need it. */
+    bool matches(const char *name, qsizetype size) const;
+    bool matches(const QByteArray &name) const { return matches(name.constData(), name.size()); }
 
 private:
     QStringList m_patterns;

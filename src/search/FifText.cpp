@@ -177,30 +177,30 @@ bool FifText::startLooksLikeText(const char *data, qint64 size, bool wholeFile, 
     const qint64 available = size - bom.size;
     const qint64 ascii = qMin<qint64>(available, sniffCharacters);
     // ASCII decodes to itself whatever the line rule decides: judge the bytes directly.
-    if (bom.encoding == Encoding::Utf8 && (ascii == sniffCharacters || wholeFile)
-        && !FifBytes::hasNonAscii(data + bom.size, ascii)) {
-        if (ascii == 0)
-            return false;
-        int controls = 0;
-        for (qint64 i = 0; i < ascii; ++i)
-            controls += isNonSpaceControl(static_cast<unsigned char>(data[bom.size + i]));
-        return float(controls) / float(ascii) < 0.5f;
+    if (bom.encoding == Encoding::Utf8 && (ascii == sniffCharacters || wholeFile)) {
+        const FifBytes::ControlCensus census = FifBytes::controlCensus(data + bom.size, ascii);
+        if (!census.hasNonAscii) {
+            if (ascii == 0)
+                return false;
+            return float(census.controls) / float(ascii) < 0.5f;
+        }
     }
     return looksLikeText(sniffText(data, size, wholeFile, bom));
 }
 
-QString FifText::hitText(const char *line, qint64 size, bool validUtf8, qint64 matchIndex)
+FifText::Span FifText::hitSpan(const char *line, qint64 size, bool validUtf8, qint64 matchIndex)
 {
+    // No line of at most this many bytes has more UTF-16 units.
+    if (size <= maxHitTextLength)
+        return { 0, size };
     if (!validUtf8) {
-        if (size <= maxHitTextLength)
-            return QString::fromLatin1(line, size);
         const qint64 start =
             qBound<qint64>(0, matchIndex - maxHitTextLength / 4, size - maxHitTextLength);
-        return QString::fromLatin1(line + start, maxHitTextLength);
+        return { start, maxHitTextLength };
     }
     const qint64 units = FifBytes::hasNonAscii(line, size) ? scanUtf8(line, size).utf16Units : size;
     if (units <= maxHitTextLength)
-        return decodeLine(line, size, true);
+        return { 0, size };
     const qint64 first =
         qBound<qint64>(0, matchIndex - maxHitTextLength / 4, units - maxHitTextLength);
     const qint64 last = first + maxHitTextLength;
@@ -226,7 +226,13 @@ QString FifText::hitText(const char *line, qint64 size, bool validUtf8, qint64 m
         unit += charUnits;
         at += length;
     }
-    return decodeLine(line + begin, at - begin, true);
+    return { begin, at - begin };
+}
+
+QString FifText::hitText(const char *line, qint64 size, bool validUtf8, qint64 matchIndex)
+{
+    const Span span = hitSpan(line, size, validUtf8, matchIndex);
+    return decodeLine(line + span.begin, span.size, validUtf8);
 }
 
 QByteArray FifText::latin1ToUtf8(const char *data, qint64 size)

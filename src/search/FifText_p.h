@@ -68,6 +68,19 @@ bool startLooksLikeText(const char *data, qint64 size, bool wholeFile, Bom bom);
 /** Characters of a line that a hit keeps. */
 constexpr int maxHitTextLength = 4096;
 
+/** A range of bytes. */
+struct Span
+{
+    qint64 begin = 0;
+    qint64 size = 0;
+};
+
+/**
+ * The bytes of a line that a hit keeps, the source of hitText(). @p matchIndex (UTF-16
+ * units) is only looked at for a line of more than maxHitTextLength bytes.
+ */
+Span hitSpan(const char *line, qint64 size, bool validUtf8, qint64 matchIndex);
+
 /**
  * The text a hit keeps of a line: the whole line, or a window of maxHitTextLength
  * UTF-16 units of it that starts a quarter of the window before the match (never

@@ -5,6 +5,7 @@
 #include "FifJobImp.h"
 #include "FifMatcher_p.h"
 #include "FifScanPool_p.h"
+#include "FifSearch_p.h"
 #include "FifStandardFolders_p.h"
 
 #include <gui/tarn/FifWorker.h>
@@ -14,6 +15,7 @@
 #include <QtCore/QThread>
 
 #include <cerrno>
+#include <typeinfo>
 
 namespace Gui {
 namespace Tarn {
@@ -23,9 +25,6 @@ namespace {
 const QDir::Filters walkFilters =
     QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot;
 
-// What entryFailed() hears, in place of an errno, for a file named to the search that is
-// neither a regular file nor a folder: it was not searched.
-constexpr int notRegularFile = -1;
 
 bool isValidUtf8(const QByteArray &name)
 {
@@ -41,10 +40,11 @@ public:
         : worker(worker)
         , job(job)
         , jobState(jobState)
-        , input(job ? job->getInput() : FifInput())
-        , base(job ? job->getWorkingDir() : QDir(QDir::currentPath()))
+        , search(job ? job->getInput() : FifInput(),
+              job ? job->getWorkingDir() : QDir(QDir::currentPath()))
+        , input(search.input())
+        , base(search.base())
         , listing(base)
-        , matcher(input)
         , delivery(
               [this](const FifHit &hit) { sendToJob([&] { Q_EMIT this->worker->found(hit); }); },
               [this](
@@ -59,17 +59,19 @@ public:
     const QPointer<FifJob> job;
     /** The job's private part; it lives as long as the job. */
     FifJobImp *const jobState;
-    const FifInput input;
-    const QDir base;
+    const FifSearch search;
+    const FifInput &input;
+    const QDir &base;
     const FifFolderListing listing;
-    const FifMatcher matcher;
-    std::unique_ptr<FifScanPool> pool; // for the length of search()
+    std::unique_ptr<FifScanPool> pool; // the steps of a walk, for the length of search()
     FifHitDelivery delivery;
     const bool crossesThreads;
-    /** Whether anyone listens to searching(); set by the worker, which may ask. */
-    std::function<bool()> searchingIsHeard;
-    /** The job and file of the hits of the file being handed back. */
+    /** Whether anyone listens to searching(); asked once per search. */
+    bool searchingIsHeard = false;
+    /** The job and file of the hits of the file being handed back; the file is filled in
+     * when the file's first hit needs it. */
     FifHit prototype;
+    bool prototypeHasFile = false;
     FifNameFilter nameFilter;
 
     /** The file that the folder walk has opened and sniffed, for searchFile() to take over. */
@@ -107,18 +109,40 @@ public:
         emitSignal();
     }
 
-    // Runs @p walk with the scanning threads, and waits for everything to be reported.
+    /** Asks whether anyone listens to searching(); set by the worker, which may ask. */
+    std::function<bool()> asksWhetherSearchingIsHeard;
+
+    void hearListeners() { searchingIsHeard = asksWhetherSearchingIsHeard(); }
+
+    /*
+     * Whether the walk may run inside the scanning pool. Only the worker's own steps may
+     * be left out: a subclass that replaces searchFolder() or searchFile() gets them
+     * called, one by one, on its thread.
+     */
+    bool walksInPool() const { return typeid(*worker) == typeid(FifWorker); }
+
+    FifScanOptions options() const
+    {
+        FifScanOptions options = search.defaultOptions();
+        options.ordered = true;
+        options.positions = true;
+        return options;
+    }
+
+    void searchInPool(const QList<FifScanRoot> &roots)
+    {
+        hearListeners();
+        search.run(roots, options(), this, [this] { return stopRequested(); });
+    }
+
+    // Runs @p walk, the steps of a walk, with the scanning threads, and waits for everything
+    // to be reported.
     template<typename Walk>
     void scanWhile(Walk walk)
     {
-        // By default the walk keeps a processor of its own: on two processors one thread
-        // that walks and scans in turn is faster than a walk feeding two scanning threads.
-        int threads = input.scanThreads > 0 ? input.scanThreads : QThread::idealThreadCount() - 1;
-        // One scanning thread is this one: the walk and the scan take turns.
-        if (threads <= 1)
-            threads = 0;
+        hearListeners();
         pool = std::make_unique<FifScanPool>(
-            matcher, threads, this, [this] { return stopRequested(); });
+            search.matcher(), options(), this, [this] { return stopRequested(); });
         walk();
         pool->finish();
         pool.reset();
@@ -127,56 +151,68 @@ public:
     FifScanPool &scanPool()
     {
         // Steps called outside search() (a subclass may) scan on this thread.
-        if (!pool)
-            pool =
-                std::make_unique<FifScanPool>(matcher, 0, this, [this] { return stopRequested(); });
+        if (!pool) {
+            hearListeners();
+            FifScanOptions alone = options();
+            alone.threads = 1;
+            pool = std::make_unique<FifScanPool>(
+                search.matcher(), alone, this, [this] { return stopRequested(); });
+        }
         return *pool;
     }
 
-    // FifScanReceiver: the pool hands everything back here, in walk order, on this thread.
-    void fileBegins(const FifScanFile &file) override
+    // FifScanReceiver: everything comes back here, in walk order, on this thread.
+    void fileBegins(int, const FifScanEntry &file) override
     {
         if (job)
             job->incrementReadFileCount();
+        prototypeHasFile = false;
         // Without a receiver the file name need not cross to the GUI thread at all.
-        if (searchingIsHeard())
-            sendToJob([&] { Q_EMIT worker->searching(file.path); });
-        prototype.file = file.path;
-        prototype.encodedFile = file.encodedPath;
+        if (searchingIsHeard) {
+            fillPrototype(file);
+            sendToJob([&] { Q_EMIT worker->searching(prototype.file); });
+        }
     }
 
-    void hitFound(FifScanHit &&found) override
+    void fillPrototype(const FifScanEntry &file)
     {
+        if (prototypeHasFile)
+            return;
+        prototype.file = file.path();
+        prototype.encodedFile = file.encodedPath();
+        prototypeHasFile = true;
+    }
+
+    void hitFound(int, const FifScanEntry &file, const FifScanHit &found) override
+    {
+        fillPrototype(file);
         FifHit hit(prototype);
         hit.line = found.line;
         hit.position = found.position;
         hit.rawPosition = found.rawPosition;
-        hit.text = std::move(found.text);
+        if (!found.binary)
+            hit.text = found.decodedText();
         hit.binary = found.binary;
         delivery.deliver(std::move(hit), rowCount());
     }
 
-    void fileEnds(const FifScanFile &file, bool hadHit, int error, int undecidedLines) override
+    void fileEnds(int, const FifScanEntry &file, const FifScanOutcome &outcome) override
     {
-        if (hadHit && job)
+        if (outcome.hadHit && job)
             job->incrementFileHitCount();
         delivery.flush();
-        if (error)
-            entryFailed(file, error);
-        if (undecidedLines > 0) {
-            const QString reason = FifWorker::tr(
-                "the expression needs too many steps on %n line(s), which count as not matching",
-                nullptr, undecidedLines);
-            sendToJob([&] { Q_EMIT worker->unreadable(file.path, reason); });
+        if (outcome.error)
+            entryFailed(0, file, outcome.error);
+        if (outcome.undecidedLines > 0) {
+            const QString reason = FifSearch::undecidedText(outcome.undecidedLines);
+            sendToJob([&] { Q_EMIT worker->unreadable(file.path(), reason); });
         }
     }
 
-    void entryFailed(const FifScanFile &entry, int error) override
+    void entryFailed(int, const FifScanEntry &entry, int error) override
     {
-        const QString reason = error == notRegularFile
-            ? FifWorker::tr("not a regular file or a folder, not searched")
-            : qt_error_string(error);
-        sendToJob([&] { Q_EMIT worker->unreadable(entry.path, reason); });
+        const QString reason = FifSearch::failureText(error);
+        sendToJob([&] { Q_EMIT worker->unreadable(entry.path(), reason); });
     }
 
     /*
@@ -213,7 +249,7 @@ public:
             QFile::encodeName(base.absolutePath()), entry.encodedPath);
     }
 
-    // The folder walk of searchFolder() for the standard listing.
+    // The folder walk of searchFolder() for the standard listing, step by step.
     void walk(const QDir &folder)
     {
         FifScanFile folderEntry { folder.path(), {} };
@@ -249,10 +285,11 @@ public:
             const bool isFolder = entry.type == FifFileSystem::Entry::Directory;
             if (!isFile && !(isFolder && input.includeSubFolders))
                 continue;
-            const QString name = QFile::decodeName(entry.name);
-            if (isFile && !nameFilter.matches(entry.name, name))
+            if (isFile && !nameFilter.matches(entry.name))
                 continue;
-            FifScanFile child { FifFolderListing::joinPath(folderEntry.path, name), {} };
+            FifScanFile child {
+                FifFolderListing::joinPath(folderEntry.path, QFile::decodeName(entry.name)), {}
+            };
             // The bytes are kept only for a path that its text cannot give back.
             if (!folderEntry.encodedPath.isEmpty() || !isValidUtf8(entry.name)) {
                 const QByteArray folderBytes = folderEntry.encodedPath.isEmpty()
@@ -291,7 +328,7 @@ public:
 FifWorker::FifWorker(FifJob *job)
     : d(std::make_unique<FifWorkerImp>(this, job, job ? job->d.get() : nullptr))
 {
-    d->searchingIsHeard = [this] {
+    d->asksWhetherSearchingIsHeard = [this] {
         static const QMetaMethod jobSearching = QMetaMethod::fromSignal(&FifJob::searching);
         const int relays = d->job ? 1 : 0;
         return receivers(SIGNAL(searching(QString))) > relays
@@ -323,11 +360,18 @@ FifJob *FifWorker::getJob() const
 void FifWorker::search()
 {
     // An empty or broken expression finds nothing; an empty one must not match every line.
-    if (!d->matcher.isValid())
+    if (!d->search.isValid())
         return;
     QList<QDir> folders;
     for (const QString &part : d->input.where.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         addFolder(FifStandardFolders::resolve(part, d->base.path()), folders);
+    if (d->walksInPool()) {
+        QList<FifScanRoot> roots;
+        for (const QDir &folder : std::as_const(folders))
+            roots.append({ folder.path(), true });
+        d->searchInPool(roots);
+        return;
+    }
     d->scanWhile([&] {
         for (const QDir &folder : std::as_const(folders)) {
             if (d->stopRequested())
@@ -339,18 +383,23 @@ void FifWorker::search()
 
 void FifWorker::searchPaths(const QStringList &paths)
 {
-    if (!d->matcher.isValid())
+    if (!d->search.isValid())
         return;
+    if (d->walksInPool()) {
+        d->searchInPool(d->search.rootsOfPaths(paths));
+        return;
+    }
     d->scanWhile([&] {
-        for (const QString &path : paths) {
+        for (const FifScanRoot &root : d->search.rootsOfPaths(paths)) {
             if (d->stopRequested())
                 break;
+            if (!root.isFolder) {
+                searchFile(root.path);
+                continue;
+            }
             QList<QDir> folder;
-            if (QFileInfo(d->listing.absolutePath(path)).isDir())
-                addFolder(path, folder);
-            if (folder.isEmpty())
-                searchFile(path);
-            else
+            addFolder(root.path, folder);
+            if (!folder.isEmpty())
                 searchFolder(folder.first());
         }
     });
@@ -358,15 +407,8 @@ void FifWorker::searchPaths(const QStringList &paths)
 
 void FifWorker::addFolder(const QString &folder, QList<QDir> &list) const
 {
-    QStringList patterns;
-    for (const QString &pattern : d->input.filter.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        // As QDir::nameFiltersFromString() does: "*.h; *.cpp" means *.cpp, not " *.cpp".
-        const QString trimmed = pattern.trimmed();
-        if (!trimmed.isEmpty())
-            patterns.append(trimmed);
-    }
     QDir dir(folder);
-    dir.setNameFilters(patterns);
+    dir.setNameFilters(FifNameFilter::patternsOf(d->input.filter));
     dir.setFilter(walkFilters);
     dir.setSorting(QDir::Unsorted);
     if (QFileInfo(d->listing.absolutePath(folder)).isDir())
@@ -381,7 +423,7 @@ bool FifWorker::isTextFile(const QFileInfo &entry) const
         QFile::encodeName(d->listing.absolutePath(entry.filePath())), &size, &error);
     if (fd < 0)
         return false;
-    FifFileScanner sniffer(d->matcher);
+    FifFileScanner sniffer(d->search.matcher());
     sniffer.begin(fd, size);
     return sniffer.looksLikeText();
 }

@@ -129,7 +129,7 @@ QByteArray randomText(QRandomGenerator &random, int pieces)
 }
 
 QList<FifReference::Hit> scanWithEngine(
-    const QByteArray &content, const FifInput &input, qint64 blockBytes)
+    const QByteArray &content, const FifInput &input, qint64 blockBytes, bool positions)
 {
     const int fd = ::memfd_create("fif-fuzz", MFD_CLOEXEC);
     if (fd < 0 || ::write(fd, content.constData(), size_t(content.size())) != content.size()) {
@@ -141,12 +141,14 @@ QList<FifReference::Hit> scanWithEngine(
     const FifMatcher matcher(input);
     FifFileScanner scanner(matcher);
     scanner.setBlockBytes(blockBytes);
+    scanner.setCountsPositions(positions);
     scanner.begin(fd, content.size());
     QList<FifReference::Hit> hits;
     scanner.scan(
-        [&](FifScanHit &&hit) {
-            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition, hit.text,
-                hit.binary });
+        [&](const FifScanHit &hit) {
+            hits.append({ QStringLiteral("f"), hit.line, hit.position, hit.rawPosition,
+                hit.decodedText(), hit.binary });
+            return true;
         },
         {});
     return hits;

@@ -21,9 +21,12 @@ namespace FifFuzz {
 QString randomExpression(QRandomGenerator &random);
 QByteArray randomText(QRandomGenerator &random, int pieces);
 
-/** The hits of @p content scanned by the engine's scanner with @p blockBytes blocks. */
-QList<FifReference::Hit> scanWithEngine(
-    const QByteArray &content, const Gui::Tarn::FifInput &input, qint64 blockBytes);
+/**
+ * The hits of @p content scanned by the engine's scanner with @p blockBytes blocks; with
+ * @p positions false they carry none (-1).
+ */
+QList<FifReference::Hit> scanWithEngine(const QByteArray &content, const Gui::Tarn::FifInput &input,
+    qint64 blockBytes, bool positions = true);
 
 /**
  * Runs @p rounds expressions from @p seed, each on @p textsPerExpression texts; returns

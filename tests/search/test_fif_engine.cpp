@@ -171,6 +171,32 @@ private Q_SLOTS:
         compareWithReference(input);
     }
 
+    void everyThreadCountGivesTheHitsInWalkOrder_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<int>("matchType");
+        QTest::addColumn<QString>("what");
+        for (const int threads : { 1, 2, 3, 8 }) {
+            QTest::addRow("%d threads, literal", threads)
+                << threads << int(FifInput::Literal) << QStringLiteral("alpha");
+            QTest::addRow("%d threads, every line", threads)
+                << threads << int(FifInput::RegularExpression) << QStringLiteral(".");
+        }
+    }
+
+    void everyThreadCountGivesTheHitsInWalkOrder()
+    {
+        QFETCH(int, threads);
+        QFETCH(int, matchType);
+        QFETCH(QString, what);
+        FifInput input;
+        input.what = what;
+        input.where = tree();
+        input.matchType = matchType;
+        input.scanThreads = threads;
+        compareWithReference(input);
+    }
+
     void folderListResolvesEachPartAsGiven_data()
     {
         QTest::addColumn<QString>("where");

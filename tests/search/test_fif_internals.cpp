@@ -46,7 +46,7 @@ private Q_SLOTS:
         QRandomGenerator random(7);
         for (int round = 0; round < 300; ++round) {
             const QByteArray bytes =
-                randomBytes(random, random.bounded(2000), QByteArray("ab\r\n\x80\xff", 6));
+                randomBytes(random, random.bounded(20000), QByteArray("ab\r\n\x80\xff", 6));
             const int offset = random.bounded(qMax(1, int(bytes.size())));
             const char *data = bytes.constData() + offset;
             const qint64 size = bytes.size() - offset;
@@ -62,6 +62,24 @@ private Q_SLOTS:
             QCOMPARE(census.lineFeeds, qint64(QByteArrayView(data, size).count('\n')));
             QCOMPARE(census.hasCarriageReturn, QByteArrayView(data, size).contains('\r'));
             QCOMPARE(census.hasNonAscii, nonAscii);
+        }
+        // Control characters, with and without a byte outside ASCII among them.
+        for (int round = 0; round < 300; ++round) {
+            const QByteArray bytes = randomBytes(random, random.bounded(5000),
+                round % 2 ? QByteArray("a \t\n\r\x01\x1f\x7f\x0b", 9)
+                          : QByteArray("a\x08\x0e\x7f\x80", 5));
+            qint64 controls = 0;
+            bool nonAscii = false;
+            for (const char c : bytes) {
+                const auto u = static_cast<unsigned char>(c);
+                controls += (u < 0x20 && (u < 0x09 || u > 0x0D)) || u == 0x7F;
+                nonAscii = nonAscii || u >= 0x80;
+            }
+            const FifBytes::ControlCensus census =
+                FifBytes::controlCensus(bytes.constData(), bytes.size());
+            QCOMPARE(census.hasNonAscii, nonAscii);
+            if (!nonAscii)
+                QCOMPARE(census.controls, controls);
         }
     }
 
@@ -344,14 +362,22 @@ private Q_SLOTS:
                 content.prepend("\xEF\xBB\xBF");
             const QList<FifReference::Hit> expected =
                 FifReference::scanContent(content, matcher, QStringLiteral("f"));
+            // Without positions the lines are counted another way: the same lines must hit.
+            QList<FifReference::Hit> withoutPositions = expected;
+            for (FifReference::Hit &hit : withoutPositions)
+                hit.position = hit.rawPosition = -1;
             // A small block puts lines across block ends; a large one keeps the file whole.
             for (qint64 block : { qint64(4100), qint64(1 << 20) }) {
-                const QList<FifReference::Hit> hits =
-                    FifFuzz::scanWithEngine(content, input, block);
-                QVERIFY2(hits == expected,
-                    qPrintable(
-                        QStringLiteral("engine:\n%1\nreference:\n%2")
-                            .arg(FifTestTree::describe(hits), FifTestTree::describe(expected))));
+                for (const bool positions : { true, false }) {
+                    const QList<FifReference::Hit> &wanted =
+                        positions ? expected : withoutPositions;
+                    const QList<FifReference::Hit> hits =
+                        FifFuzz::scanWithEngine(content, input, block, positions);
+                    QVERIFY2(hits == wanted,
+                        qPrintable(
+                            QStringLiteral("engine:\n%1\nreference:\n%2")
+                                .arg(FifTestTree::describe(hits), FifTestTree::describe(wanted))));
+                }
             }
         }
     }

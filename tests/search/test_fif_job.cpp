@@ -68,6 +68,38 @@ private:
     const int m_filesBeforeGate;
 };
 
+/**
+ * A job that runs the standard worker and asks itself to stop, from the search's own
+ * thread, when a number of files have begun.
+ */
+class SelfStoppingJob : public FifJob
+{
+public:
+    explicit SelfStoppingJob(int filesBeforeStop)
+        : m_filesBeforeStop(filesBeforeStop)
+    {
+    }
+
+    std::atomic<int> begun { 0 };
+
+protected:
+    void run() override
+    {
+        FifWorker worker(this);
+        connect(
+            &worker, &FifWorker::searching, &worker,
+            [this] {
+                if (++begun == m_filesBeforeStop)
+                    stop();
+            },
+            Qt::DirectConnection);
+        worker.search();
+    }
+
+private:
+    const int m_filesBeforeStop;
+};
+
 /** A job whose run waits, before anything is searched, until the test lets it begin. */
 class StartGatedJob : public FifJob
 {
@@ -186,6 +218,35 @@ private Q_SLOTS:
         QVERIFY(delivered.size() < full.size());
         QVERIFY(job.getReadFileCount() <= 150);
         QCOMPARE(delivered, full.mid(0, delivered.size()));
+    }
+
+    void stopDuringTheWalkLeavesDeliveredHitsAsPrefix_data()
+    {
+        QTest::addColumn<int>("scanThreads");
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("two threads") << 2;
+        QTest::newRow("four threads") << 4;
+    }
+
+    void stopDuringTheWalkLeavesDeliveredHitsAsPrefix()
+    {
+        // The standard worker walks with every thread, which may have scanned far ahead
+        // of what has been handed back when the stop comes: what arrived must be the
+        // start of the whole result, and no file may begin after the stop.
+        QFETCH(int, scanThreads);
+        const QList<FifReference::Hit> full = fullResult();
+        SelfStoppingJob job(20);
+        FifTestTree::FinishedCounter finished(job);
+        FifInput input = hitInput();
+        input.scanThreads = scanThreads;
+        job.start(input);
+        QCOMPARE(finished.waitToEnd(), 1);
+        const QList<FifReference::Hit> delivered = FifTestTree::hitsOf(job);
+        QCOMPARE(job.begun.load(), 20);
+        QCOMPARE(job.getReadFileCount(), 20);
+        QVERIFY(delivered.size() <= 20 * 300);
+        QCOMPARE(delivered, full.mid(0, delivered.size()));
+        QVERIFY2(!job.shouldStop(), "the stop flag must be clear once the run has ended");
     }
 
     void startClearsStaleStopFlag()

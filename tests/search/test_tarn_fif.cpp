@@ -139,7 +139,7 @@ private Q_SLOTS:
             << QStringList { "--filter", "*.txt", "alpha", "src/a.h" } << 0
             << QStringList { "src/a.h (1): int alpha;", "src/a.h (2): struct Alpha {};" } << "";
         QTest::newRow("files and folders in order")
-            << QStringList { "-c", "alpha", "src/sub/b.cpp", "src/a.h" } << 0
+            << QStringList { "--sort", "-c", "alpha", "src/sub/b.cpp", "src/a.h" } << 0
             << QStringList { "src/sub/b.cpp (1): alpha_beta();", "src/a.h (1): int alpha;" } << "";
         QTest::newRow("a missing operand beside a good one")
             << QStringList { "-c", "alpha", "missing.txt", "src/a.h" } << 2
@@ -157,7 +157,7 @@ private Q_SLOTS:
             << QStringList { "alpha", "notes with sp\u00E4ces" } << 0
             << QStringList { "notes with sp\u00E4ces/\u00FCber alpha.md (1): alpha here" } << "";
         QTest::newRow("files with matches, once each, in walk order")
-            << QStringList { "-l", "alpha", "src/a.h", "src/sub" } << 0
+            << QStringList { "--sort", "-l", "alpha", "src/a.h", "src/sub" } << 0
             << QStringList { "src/a.h", "src/sub/b.cpp" } << "";
         QTest::newRow("one scanning thread")
             << QStringList { "-j", "1", "-c", "alpha", "src/a.h" } << 0
@@ -350,8 +350,9 @@ private Q_SLOTS:
         QTest::newRow("text, then binary data without a match")
             << QStringList { "alpha", "binary/tail-without-hit.log" } << 0
             << QStringList { "binary/tail-without-hit.log (1): alpha" };
-        QTest::newRow("files with matches") << QStringList { "-l", "alpha", "binary/image.bin",
-            "binary/tail.log" } << 0 << QStringList { "binary/image.bin", "binary/tail.log" };
+        QTest::newRow("files with matches")
+            << QStringList { "--sort", "-l", "alpha", "binary/image.bin", "binary/tail.log" } << 0
+            << QStringList { "binary/image.bin", "binary/tail.log" };
         QTest::newRow("counts") << QStringList { "--count", "alpha", "binary/tail.log" } << 0
                                 << QStringList { "files read: 1", "files with hits: 1",
                                        "line hits: 2" };
@@ -401,6 +402,76 @@ private Q_SLOTS:
         QCOMPARE(notFound.errors, QString());
         QCOMPARE(notFound.output, QByteArray());
         QCOMPARE(notFound.status, 1);
+    }
+
+    void everyThreadCountPrintsTheSameLines()
+    {
+        // Enough files and lines that threads interleave, and some lines past the size
+        // at which a thread writes out what it holds.
+        FifTestTree::writeManyHits(m_dir.path() + QStringLiteral("/many-files"), 60, 2000);
+        const Run sorted = run({ "-j", "1", "--sort", "hit", "many-files" });
+        QCOMPARE(sorted.status, 0);
+        QCOMPARE(sorted.lines.size(), 60 * 2000);
+        QStringList expected = sorted.lines;
+        expected.sort();
+        for (const QStringList &options : { QStringList { "--sort" }, QStringList {},
+                 QStringList { "-j", "4" }, QStringList { "-j", "4", "--sort" } }) {
+            const Run result = run(options + QStringList { "hit", "many-files" });
+            QCOMPARE(result.status, 0);
+            if (options.contains(QStringLiteral("--sort"))) {
+                QCOMPARE(result.lines, sorted.lines);
+                continue;
+            }
+            // Files may come in any order, each file's lines in order and never split.
+            QStringList lines = result.lines;
+            lines.sort();
+            QCOMPARE(lines, expected);
+            QHash<QString, int> lastLine;
+            for (const QString &line : result.lines) {
+                const QString file = line.section(QStringLiteral(" ("), 0, 0);
+                const int number =
+                    line.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0).toInt();
+                QCOMPARE(number, lastLine.value(file) + 1);
+                lastLine[file] = number;
+            }
+        }
+    }
+
+    void firstHitIsWrittenWhileTheSearchGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("default threads, unordered") << QStringList {};
+        QTest::newRow("default threads, sorted") << QStringList { "--sort" };
+        QTest::newRow("one thread") << QStringList { "-j", "1" };
+    }
+
+    void firstHitIsWrittenWhileTheSearchGoesOn()
+    {
+        QFETCH(QStringList, options);
+        // A hit, then a terabyte of holes that takes minutes to read: the hit must show
+        // long before the search could end.
+        FifTestTree::writeFile(m_dir.path() + QStringLiteral("/first.txt"), "alpha\n");
+        const QString endless = m_dir.path() + QStringLiteral("/endless.img");
+        QFile file(endless);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(1) << 40));
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(QStringLiteral(TARN_FIF_PROGRAM),
+            options + QStringList { "-c", "alpha", "first.txt", "endless.img" });
+        QVERIFY(process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (output += process.readAllStandardOutput()).contains("first.txt (1): alpha\n")
+                || process.state() == QProcess::NotRunning,
+            60000);
+        const bool ranOn = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished(-1);
+        QFile::remove(endless);
+        QCOMPARE(output, QByteArray("first.txt (1): alpha\n"));
+        QVERIFY2(ranOn, "the search should still have been going on");
     }
 
     void operandsThatAreNeitherFilesNorFoldersAreReported()

@@ -1,24 +1,32 @@
 // tarn-fif: searches files, and the text files below folders, for lines that match an
-// expression, with the FifJob and FifWorker that the find-in-files panel uses, and
-// prints each hit as the panel shows it, as soon as it is found. Binary data that
-// matches is named, never printed: "file: binary file matches", as grep and ripgrep say.
+// expression, with the engine that the find-in-files panel uses, and prints each hit as
+// the panel shows it, soon after it is found. Binary data that matches is named, never
+// printed: "file: binary file matches", as grep and ripgrep say.
 
-#include <gui/tarn/FifHitsModel.h>
+#include "FifSearch_p.h"
+
 #include <gui/tarn/FifInput.h>
-#include <gui/tarn/FifJob.h>
-#include <gui/tarn/FifManager.h>
-#include <gui/tarn/FifWorker.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringDecoder>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace Gui::Tarn;
 
@@ -63,9 +71,125 @@ Colours coloursFor(bool on)
     return { "\33[35m\33[K", "\33[32m\33[K", "\33[36m\33[K", "\33[01;31m\33[K", "\33[m\33[K" };
 }
 
-/** What the command line asked for, and what it has seen so far. */
-struct Printer
+/**
+ * Standard output, written with write(2) in whole lines by any thread. The first error
+ * is kept; after it nothing more is written, since nobody would see it.
+ */
+class Output
 {
+public:
+    void write(const char *data, size_t size)
+    {
+        std::lock_guard<std::mutex> locker(m_lock);
+        while (size > 0 && !failed()) {
+            const ssize_t written = ::write(STDOUT_FILENO, data, size);
+            if (written < 0) {
+                if (errno != EINTR)
+                    setError(errno);
+                continue;
+            }
+            data += written;
+            size -= size_t(written);
+        }
+    }
+    void write(const QByteArray &bytes) { write(bytes.constData(), size_t(bytes.size())); }
+
+    void setError(int error)
+    {
+        int none = 0;
+        m_error.compare_exchange_strong(none, error ? error : EIO);
+    }
+    int error() const { return m_error.load(std::memory_order_relaxed); }
+    bool failed() const { return error() != 0; }
+
+private:
+    std::mutex m_lock;
+    std::atomic<int> m_error { 0 };
+};
+
+/**
+ * Bytes that wait to be written out. Unlike a std::string, a line can be formatted
+ * straight into the room at its end and the size set afterwards, without the bytes
+ * being cleared first or a capacity check for each piece.
+ */
+class PendingBytes
+{
+public:
+    bool empty() const { return m_size == 0; }
+    size_t size() const { return m_size; }
+    const char *data() const { return m_data.get(); }
+    void clear() { m_size = 0; } // keeps the room: no allocation per hit
+
+    /** Room for @p most more bytes; end() after writing them says how many it took. */
+    char *room(size_t most)
+    {
+        if (m_size + most > m_capacity) {
+            const size_t capacity = std::max(m_size + most, 2 * m_capacity);
+            auto data = std::make_unique<char[]>(capacity);
+            std::memcpy(data.get(), m_data.get(), m_size);
+            m_data = std::move(data);
+            m_capacity = capacity;
+        }
+        return m_data.get() + m_size;
+    }
+    void end(const char *at) { m_size = size_t(at - m_data.get()); }
+
+    void append(const char *bytes, size_t size)
+    {
+        char *to = room(size);
+        std::memcpy(to, bytes, size);
+        m_size += size;
+    }
+    PendingBytes &operator+=(char c)
+    {
+        *room(1) = c;
+        ++m_size;
+        return *this;
+    }
+    PendingBytes &operator+=(const char *text)
+    {
+        append(text, std::strlen(text));
+        return *this;
+    }
+    PendingBytes &operator+=(const std::string &text)
+    {
+        append(text.data(), text.size());
+        return *this;
+    }
+
+private:
+    std::unique_ptr<char[]> m_data;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+};
+
+/** What one thread of the search has found and not written out yet, and its counts. */
+struct alignas(64) ThreadOutput
+{
+    PendingBytes pending;
+    std::chrono::steady_clock::time_point pendingSince;
+    /** The file's name as printed, made at its first hit. */
+    std::string prefix;
+    bool prefixMade = false;
+    bool fileHadHit = false;
+    qint64 filesRead = 0;
+    qint64 filesWithHits = 0;
+    qint64 lineHits = 0;
+};
+
+// What may wait in a thread's buffer before it is written out.
+constexpr size_t mostPendingBytes = 64 * 1024;
+// How long a hit may wait before it is written out, while its file is still being searched.
+constexpr auto longestWait = std::chrono::milliseconds(50);
+
+/**
+ * Prints what the search reports, from its bytes: each thread formats its hits into a
+ * buffer of its own, and writes it out when a file with hits ends, when it is full, or
+ * when a hit has waited for 50 ms. Memory stays flat however many lines match.
+ */
+class Printer : public FifScanReceiver
+{
+public:
     FifInput input;
     Colours colours;
     bool filesOnly = false;
@@ -73,37 +197,163 @@ struct Printer
     bool quietAboutFiles = false;
     bool stripDotSlash = false;
     QRegularExpression highlight;
-    qint64 lineHits = 0;
-    QString lastFile;
-    QByteArray lastFileBytes;
-    QByteArray line;
-    bool troubled = false;
-    /** Stopped when the output cannot be written: nobody would see the rest. */
-    FifJob *job = nullptr;
-    /** The errno of the first write to standard output that failed, or 0. */
-    int outputError = 0;
+    Output output;
 
-    void output(const QByteArray &bytes)
+    void setThreads(int count) { m_threads = std::vector<ThreadOutput>(size_t(qMax(1, count))); }
+
+    qint64 total(qint64 ThreadOutput::*counter) const
     {
-        if (!outputError && !writeBytes(stdout, bytes))
-            outputFailed(errno);
+        qint64 sum = 0;
+        for (const ThreadOutput &thread : m_threads)
+            sum += thread.*counter;
+        return sum;
     }
 
-    void outputFailed(int error)
+    bool troubled() const { return m_troubled.load(); }
+
+    void reportUnreadable(const QString &path, const QString &reason)
     {
-        if (outputError)
+        m_troubled = true;
+        if (!quietAboutFiles)
+            fail(path + QLatin1String(": ") + reason);
+    }
+
+    // FifScanReceiver
+    void fileBegins(int thread, const FifScanEntry &) override
+    {
+        ThreadOutput &out = m_threads[size_t(thread)];
+        ++out.filesRead;
+        out.prefixMade = false;
+        out.fileHadHit = false;
+    }
+
+    void hitFound(int thread, const FifScanEntry &file, const FifScanHit &hit) override
+    {
+        ThreadOutput &out = m_threads[size_t(thread)];
+        ++out.lineHits;
+        const bool firstOfFile = !out.fileHadHit;
+        out.fileHadHit = true;
+        if (countOnly || (filesOnly && !firstOfFile))
             return;
-        outputError = error ? error : EIO;
-        if (job)
-            job->stop();
+        if (!out.prefixMade)
+            makePrefix(out, file);
+        if (out.pending.empty())
+            out.pendingSince = std::chrono::steady_clock::now();
+        PendingBytes &line = out.pending;
+        line += out.prefix;
+        if (filesOnly) {
+            line += '\n';
+        } else if (hit.binary) {
+            line += ": binary file matches\n";
+        } else if (colours.match.isEmpty() && hit.validUtf8) {
+            // The usual line, in one piece of room: "file (line): text".
+            char *to = line.room(size_t(hit.textSize) + 32);
+            std::memcpy(to, " (", 2);
+            to = std::to_chars(to + 2, to + 24, hit.line).ptr;
+            std::memcpy(to, "): ", 3);
+            std::memcpy(to + 3, hit.text, size_t(hit.textSize));
+            to += 3 + hit.textSize;
+            *to++ = '\n';
+            line.end(to);
+        } else {
+            appendNumbered(line, hit);
+            line += '\n';
+        }
+        if (line.size() >= mostPendingBytes)
+            writeOut(out);
     }
 
-    QByteArray fileBytes(const FifHit &hit) const
+    void fileEnds(int thread, const FifScanEntry &file, const FifScanOutcome &outcome) override
     {
-        QByteArray bytes = hit.encodedFile.isEmpty() ? hit.file.toUtf8() : hit.encodedFile;
+        ThreadOutput &out = m_threads[size_t(thread)];
+        if (outcome.hadHit)
+            ++out.filesWithHits;
+        // As soon as a file with hits is done its lines go out, so that the first ones
+        // show at once.
+        writeOut(out);
+        if (outcome.error)
+            reportUnreadable(file.path(), FifSearch::failureText(outcome.error));
+        if (outcome.undecidedLines > 0)
+            reportUnreadable(file.path(), FifSearch::undecidedText(outcome.undecidedLines));
+    }
+
+    void entryFailed(int, const FifScanEntry &entry, int error) override
+    {
+        reportUnreadable(entry.path(), FifSearch::failureText(error));
+    }
+
+    void tick(int thread) override
+    {
+        ThreadOutput &out = m_threads[size_t(thread)];
+        if (!out.pending.empty()
+            && std::chrono::steady_clock::now() - out.pendingSince >= longestWait)
+            writeOut(out);
+    }
+
+private:
+    std::vector<ThreadOutput> m_threads;
+    std::atomic<bool> m_troubled { false };
+
+    void writeOut(ThreadOutput &out)
+    {
+        if (out.pending.empty())
+            return;
+        output.write(out.pending.data(), out.pending.size());
+        out.pending.clear();
+    }
+
+    void makePrefix(ThreadOutput &out, const FifScanEntry &file)
+    {
+        QByteArray bytes = file.pathBytes();
         if (stripDotSlash && bytes.startsWith("./"))
             bytes.remove(0, 2);
-        return bytes;
+        out.prefix.assign(colours.fileName.constData(), size_t(colours.fileName.size()));
+        out.prefix.append(bytes.constData(), size_t(bytes.size()));
+        out.prefix.append(colours.end.constData(), size_t(colours.end.size()));
+        out.prefixMade = true;
+    }
+
+    static void append(PendingBytes &line, const QByteArray &bytes)
+    {
+        line.append(bytes.constData(), size_t(bytes.size()));
+    }
+
+    // " (line): text" after the file's name.
+    void appendNumbered(PendingBytes &line, const FifScanHit &hit) const
+    {
+        append(line, colours.separator);
+        line += " (";
+        append(line, colours.end);
+        append(line, colours.lineNumber);
+        char number[24];
+        const auto converted = std::to_chars(number, number + sizeof number, hit.line);
+        line.append(number, size_t(converted.ptr - number));
+        append(line, colours.end);
+        append(line, colours.separator);
+        line += "): ";
+        append(line, colours.end);
+        if (colours.match.isEmpty())
+            appendText(line, hit.text, hit.textSize, hit.validUtf8);
+        else
+            appendHighlighted(line, hit);
+    }
+
+    // The line's text as UTF-8: it is UTF-8 already, or Latin-1.
+    static void appendText(PendingBytes &line, const char *text, qint64 size, bool validUtf8)
+    {
+        if (validUtf8) {
+            line.append(text, size_t(size));
+            return;
+        }
+        for (qint64 i = 0; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c < 0x80) {
+                line += char(c);
+            } else {
+                line += char(0xC0 | (c >> 6));
+                line += char(0x80 | (c & 0x3F));
+            }
+        }
     }
 
     static bool isWordAt(const QString &text, qsizetype at)
@@ -129,133 +379,28 @@ struct Printer
         return { -1, 0 };
     }
 
-    void print(const FifHit &hit)
+    void appendHighlighted(PendingBytes &line, const FifScanHit &hit) const
     {
-        ++lineHits;
-        if (countOnly)
-            return;
-        // Consecutive hits share their file: encode its name once.
-        const bool newFile = hit.file != lastFile || lastFile.isNull();
-        if (newFile) {
-            lastFile = hit.file;
-            lastFileBytes = colours.fileName + fileBytes(hit) + colours.end;
-        } else if (filesOnly) {
-            return;
-        }
-        line.truncate(0); // keeps the capacity: no allocation per hit
-        line += lastFileBytes;
-        if (filesOnly) {
-            line += '\n';
-            output(line);
-            return;
-        }
-        if (hit.binary) {
-            line += ": binary file matches\n";
-            output(line);
-            return;
-        }
-        line += colours.separator;
-        line += " (";
-        line += colours.end;
-        line += colours.lineNumber;
-        line += QByteArray::number(hit.line);
-        line += colours.end;
-        line += colours.separator;
-        line += "): ";
-        line += colours.end;
-        const auto [start, length] =
-            colours.match.isEmpty() ? std::pair<qsizetype, qsizetype>(-1, 0) : matchIn(hit.text);
-        if (start < 0 || length == 0) {
-            appendUtf8(hit.text);
+        QString text;
+        if (hit.validUtf8) {
+            // A byte-order mark at the start is a character of the line here.
+            QStringDecoder decoder(QStringConverter::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+            text = decoder.decode(QByteArrayView(hit.text, hit.textSize));
         } else {
-            appendUtf8(QStringView(hit.text).left(start));
-            line += colours.match;
-            appendUtf8(QStringView(hit.text).mid(start, length));
-            line += colours.end;
-            appendUtf8(QStringView(hit.text).mid(start + length));
+            text = QString::fromLatin1(hit.text, hit.textSize);
         }
-        line += '\n';
-        output(line);
-    }
-
-    void appendUtf8(QStringView text)
-    {
-        // ASCII, the usual case, needs no encoder.
-        const qsizetype at = line.size();
-        line.resize(at + text.size());
-        char *to = line.data() + at;
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x80) {
-                line.truncate(at);
-                line += text.toUtf8();
-                return;
-            }
-            *to++ = char(c.unicode());
+        const auto [start, length] = matchIn(text);
+        if (start < 0 || length == 0) {
+            appendText(line, hit.text, hit.textSize, hit.validUtf8);
+            return;
         }
+        append(line, QStringView(text).left(start).toUtf8());
+        append(line, colours.match);
+        append(line, QStringView(text).mid(start, length).toUtf8());
+        append(line, colours.end);
+        append(line, QStringView(text).mid(start + length).toUtf8());
     }
-
-    void reportUnreadable(const QString &path, const QString &reason)
-    {
-        troubled = true;
-        if (!quietAboutFiles)
-            fail(path + QLatin1String(": ") + reason);
-    }
-};
-
-/**
- * The worker of the command line: it prints each hit on the search thread as soon as it
- * is handed back, in walk order, instead of keeping it in the job's list, so that memory
- * stays flat however many lines match.
- */
-class PrintingWorker : public FifWorker
-{
-public:
-    PrintingWorker(FifJob *job, Printer *printer)
-        : FifWorker(job)
-    {
-        disconnect(this, qOverload<const FifHit &>(&FifWorker::found), job, nullptr);
-        disconnect(this, qOverload<const FifHitList &>(&FifWorker::found), job, nullptr);
-        connect(
-            this, qOverload<const FifHit &>(&FifWorker::found), this,
-            [printer](const FifHit &hit) { printer->print(hit); }, Qt::DirectConnection);
-        connect(
-            this, qOverload<const FifHitList &>(&FifWorker::found), this,
-            [printer](const FifHitList &hits) {
-                for (const FifHit &hit : hits)
-                    printer->print(hit);
-            },
-            Qt::DirectConnection);
-        disconnect(this, &FifWorker::unreadable, job, nullptr);
-        connect(
-            this, &FifWorker::unreadable, this,
-            [printer](const QString &path, const QString &reason) {
-                printer->reportUnreadable(path, reason);
-            },
-            Qt::DirectConnection);
-    }
-};
-
-/** A job that searches the operands of the command line in order. */
-class OperandsJob : public FifJob
-{
-public:
-    OperandsJob(FifManager *manager, Printer *printer, const QStringList &operands)
-        : FifJob(manager)
-        , m_printer(printer)
-        , m_operands(operands)
-    {
-    }
-
-protected:
-    void run() override
-    {
-        PrintingWorker worker(this, m_printer);
-        worker.searchPaths(m_operands);
-    }
-
-private:
-    Printer *const m_printer;
-    const QStringList m_operands;
 };
 
 /**
@@ -265,12 +410,12 @@ private:
 int finishOutput(Printer &printer, int status)
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        printer.outputFailed(errno);
+        printer.output.setError(errno);
     if (std::fclose(stdout) != 0)
-        printer.outputFailed(errno);
-    if (!printer.outputError)
+        printer.output.setError(errno);
+    if (!printer.output.failed())
         return status;
-    return fail(QStringLiteral("write error: ") + qt_error_string(printer.outputError));
+    return fail(QStringLiteral("write error: ") + qt_error_string(printer.output.error()));
 }
 
 QString helpText(const QCommandLineParser &parser)
@@ -329,11 +474,14 @@ int main(int argc, char **argv)
                        "output is a terminal and NO_COLOR is not set; the default) or always."),
         QStringLiteral("when"), QStringLiteral("auto"));
     const QCommandLineOption threads({ QStringLiteral("j"), QStringLiteral("threads") },
-        QStringLiteral("Scan files on N threads (default: one fewer than the processors; "
-                       "with 1 the walk scans each file as it goes)."),
+        QStringLiteral("Walk and search on N threads (default: one per processor)."),
         QStringLiteral("N"));
+    const QCommandLineOption sort(QStringLiteral("sort"),
+        QStringLiteral("Print the files in the order of the walk, as the find-in-files panel "
+                       "lists them (by default lines are printed as soon as they are found, "
+                       "the files in the order the threads search them)."));
     parser.addOptions({ help, literal, wildcard, regex, word, caseSensitive, filter, noSubFolders,
-        filesWithMatches, count, noMessages, colour, threads });
+        filesWithMatches, count, noMessages, colour, threads, sort });
     parser.addPositionalArgument(QStringLiteral("EXPRESSION"), QStringLiteral("What to look for."));
     parser.addPositionalArgument(QStringLiteral("PATH"),
         QStringLiteral("Files and folders to search."), QStringLiteral("[PATH...]"));
@@ -342,7 +490,7 @@ int main(int argc, char **argv)
         return fail(parser.errorText());
     Printer printer;
     if (parser.isSet(help)) {
-        printer.output(helpText(parser).toUtf8());
+        printer.output.write(helpText(parser).toUtf8());
         return finishOutput(printer, Found);
     }
     const QStringList arguments = parser.positionalArguments();
@@ -406,26 +554,24 @@ int main(int argc, char **argv)
         printer.stripDotSlash = true;
     }
 
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    FifSearch search(input, QDir::current());
+    FifScanOptions options = search.defaultOptions();
+    options.ordered = parser.isSet(sort);
+    options.positions = false;
+    // One hit says all there is to say about a file.
+    if (printer.filesOnly && !printer.countOnly)
+        options.hitsPerFile = 1;
+    printer.setThreads(options.threads);
+    search.run(search.rootsOfPaths(operands), options, &printer,
+        [&printer] { return printer.output.failed(); });
 
-    FifManager manager(nullptr);
-    auto *job = new OperandsJob(&manager, &printer, operands);
-    printer.job = job;
-    QObject::connect(job, &QThread::finished, &app, &QCoreApplication::quit);
-    job->start(input);
-    QCoreApplication::exec();
-    job->wait();
-
+    const qint64 lineHits = printer.total(&ThreadOutput::lineHits);
     if (printer.countOnly) {
-        printer.output(QStringLiteral("files read: %1\nfiles with hits: %2\nline hits: %3\n")
-                           .arg(job->getReadFileCount())
-                           .arg(job->getFileHitCount())
-                           .arg(printer.lineHits)
-                           .toUtf8());
+        printer.output.write(QStringLiteral("files read: %1\nfiles with hits: %2\nline hits: %3\n")
+                                 .arg(printer.total(&ThreadOutput::filesRead))
+                                 .arg(printer.total(&ThreadOutput::filesWithHits))
+                                 .arg(lineHits)
+                                 .toUtf8());
     }
-    return finishOutput(printer,
-        printer.troubled           ? Trouble
-            : printer.lineHits > 0 ? Found
-                                   : NotFound);
+    return finishOutput(printer, printer.troubled() ? Trouble : lineHits > 0 ? Found : NotFound);
 }
