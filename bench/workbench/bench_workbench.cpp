@@ -6,6 +6,7 @@
  * GUI thread, which other work on a busy machine disturbs far less than the clock.
  *
  *   tarn-bench-workbench [--quick] [--documents] [--sizes 250,500,1000,2000] [--rounds N]
+ *                        [--side tarn|bare]
  */
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
@@ -139,7 +140,12 @@ double openAndCloseDocuments(int count)
     return threadCpuMs() - start;
 }
 
-double openAndCloseBare(int count)
+/**
+ * The bare toolkit work of opening and closing @p count documents. With @p titled, each document
+ * has the title its tab shows, as every real document has: the toolkit measures the titles of all
+ * documents at each activation, which an untitled window spares it.
+ */
+double openAndCloseBare(int count, bool titled)
 {
     QMdiArea area;
     QTabBar tabBar;
@@ -151,6 +157,8 @@ double openAndCloseBare(int count)
     for (int i = 0; i < count; ++i) {
         auto *subWindow = new QMdiSubWindow;
         subWindow->setAttribute(Qt::WA_DeleteOnClose);
+        if (titled)
+            subWindow->setWindowTitle(QStringLiteral("Doc%1").arg(i));
         area.addSubWindow(subWindow);
         subWindow->show();
         area.setActiveSubWindow(subWindow);
@@ -183,27 +191,46 @@ Spread spreadOf(std::vector<double> values)
  * machine falls on both alike; the growth from one size to the next (twice as many documents)
  * shows what is not linear: 2.0 is linear, 4.0 quadratic.
  */
-void documents(const std::vector<int> &sizes, int rounds)
+void documents(const std::vector<int> &sizes, int rounds, const QString &side)
 {
+    // One side alone, for a profiler.
+    if (!side.isEmpty()) {
+        for (const int count : sizes) {
+            const double ms = side == QLatin1String("bare") ? openAndCloseBare(count, true)
+                                                            : openAndCloseDocuments(count);
+            std::printf("open and close %d documents, %s alone: %.3f ms\n", count,
+                qPrintable(side), ms);
+        }
+        return;
+    }
     std::vector<Spread> ours;
     std::vector<Spread> bare;
     for (const int count : sizes) {
         std::vector<double> oursTimes;
         std::vector<double> bareTimes;
+        std::vector<double> untitledTimes;
         std::vector<double> ratios;
+        std::vector<double> untitledRatios;
         for (int round = 0; round < rounds; ++round) {
             oursTimes.push_back(openAndCloseDocuments(count));
-            bareTimes.push_back(openAndCloseBare(count));
+            bareTimes.push_back(openAndCloseBare(count, true));
+            untitledTimes.push_back(openAndCloseBare(count, false));
             ratios.push_back(oursTimes.back() / bareTimes.back());
+            untitledRatios.push_back(oursTimes.back() / untitledTimes.back());
         }
         ours.push_back(spreadOf(oursTimes));
         bare.push_back(spreadOf(bareTimes));
         const Spread ratio = spreadOf(ratios);
+        const Spread untitledRatio = spreadOf(untitledRatios);
         const QByteArray what = QStringLiteral("open and close %1 documents").arg(count).toUtf8();
-        report(what.constData(), ours.back().median, "bare QMdiArea and QTabBar",
+        report(what.constData(), ours.back().median, "bare QMdiArea and QTabBar, titled",
             bare.back().median);
-        std::printf("    ratio over %d rounds: min %.2f, median %.2f, max %.2f\n", rounds,
-            ratio.min, ratio.median, ratio.max);
+        report("", ours.back().median, "the same, untitled windows",
+            spreadOf(untitledTimes).median);
+        std::printf("    ratio over %d rounds: min %.2f, median %.2f, max %.2f"
+                    " (untitled: %.2f, %.2f, %.2f)\n",
+            rounds, ratio.min, ratio.median, ratio.max, untitledRatio.min, untitledRatio.median,
+            untitledRatio.max);
         if (ours.size() > 1) {
             const double factor = double(count) / sizes.at(ours.size() - 2);
             std::printf("    growth from %d documents (x%.0f): ours %.2f, bare %.2f\n",
@@ -283,12 +310,14 @@ int main(int argc, char **argv)
             if (size.toInt() > 0)
                 sizes.push_back(size.toInt());
     }
+    const qsizetype sideAt = arguments.indexOf(QStringLiteral("--side"));
+    const QString side = sideAt > 0 ? arguments.value(sideAt + 1) : QString();
     std::printf("Workbench benchmarks (median of %d runs where repeated; %s platform)\n", runs,
         qPrintable(QGuiApplication::platformName()));
     if (!documentsOnly)
         idleRefresh(runs);
     if (!sizes.empty())
-        documents(sizes, rounds);
+        documents(sizes, rounds, side);
     if (!documentsOnly)
         layouts(quick ? 3 : 11);
     return 0;
