@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: `tarn-demo -nosplash` from process start until its first main
-# window is shown (full catalogue, menus, tool bars and icons), against a bare Qt
-# program that shows an empty QMainWindow, on the offscreen platform, in one run.
-# Reports the median wall time and peak resident memory of each and their ratios.
+# window is shown (full catalogue, menus, tool bars and icons), against two bare Qt
+# programs in the same run: a QMainWindow with as many menus, tool bars with text,
+# docks and documents as the demo shows (the fair baseline), and an empty one (which
+# never loads a font). Reports the min/median/max of wall time and peak resident
+# memory of each, and the ratios of paired runs.
 #
 #   bench/startup/run.sh [--runs N] [build dir]
 set -euo pipefail
@@ -34,26 +36,32 @@ measure() { # <label> <command...>: prints "seconds kilobytes"
 }
 
 # One warm-up each (page cache, font cache), then alternate so that load changes
-# on the machine hit both alike.
+# on the machine hit all alike.
 measure warm "$demo" -nosplash >/dev/null
 measure warm "$bare" >/dev/null
 : >"$scratch/demo"
 : >"$scratch/bare"
+: >"$scratch/empty"
 for _ in $(seq "$runs"); do
     measure demo "$demo" -nosplash >>"$scratch/demo"
     measure bare "$bare" >>"$scratch/bare"
+    measure empty "$bare" --empty >>"$scratch/empty"
 done
 
-median() { # <file> <column>
-    sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'
+spread() { # <file> <column>: min median max
+    sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
-demo_time=$(median "$scratch/demo" 1)
-bare_time=$(median "$scratch/bare" 1)
-demo_rss=$(median "$scratch/demo" 2)
-bare_rss=$(median "$scratch/bare" 2)
+ratios() { # <numerator file> <denominator file> <column>: min median max of the paired ratios
+    paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 2) }' >"$scratch/ratios"
+    spread "$scratch/ratios" 1 | awk '{ printf "%.2f %.2f %.2f", $1, $2, $3 }'
+}
 echo "runs: $runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-34s %8s %10s\n' "program" "time (s)" "peak (KiB)"
-printf '%-34s %8s %10s\n' "bare QMainWindow (baseline)" "$bare_time" "$bare_rss"
-printf '%-34s %8s %10s\n' "tarn-demo -nosplash" "$demo_time" "$demo_rss"
-awk -v dt="$demo_time" -v bt="$bare_time" -v dm="$demo_rss" -v bm="$bare_rss" \
-    'BEGIN { printf "ratio: time %.2fx, peak memory %.2fx (target <= 1.3x both)\n", dt / bt, dm / bm }'
+printf '%-38s %-26s %s\n' "program" "time (s) min/median/max" "peak (KiB) min/median/max"
+printf '%-38s %-26s %s\n' "bare QMainWindow, as filled as the demo" "$(spread "$scratch/bare" 1)" "$(spread "$scratch/bare" 2)"
+printf '%-38s %-26s %s\n' "bare QMainWindow, empty" "$(spread "$scratch/empty" 1)" "$(spread "$scratch/empty" 2)"
+printf '%-38s %-26s %s\n' "tarn-demo -nosplash" "$(spread "$scratch/demo" 1)" "$(spread "$scratch/demo" 2)"
+echo "paired ratios, min/median/max (target <= 1.3x the filled baseline):"
+echo "  time against the filled baseline:   $(ratios "$scratch/demo" "$scratch/bare" 1)"
+echo "  memory against the filled baseline: $(ratios "$scratch/demo" "$scratch/bare" 2)"
+echo "  time against the empty window:      $(ratios "$scratch/demo" "$scratch/empty" 1)"
+echo "  memory against the empty window:    $(ratios "$scratch/demo" "$scratch/empty" 2)"

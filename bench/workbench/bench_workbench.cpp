@@ -5,7 +5,8 @@
  * run, so that the ratio shows what the framework adds. Times are CPU time of the
  * GUI thread, which other work on a busy machine disturbs far less than the clock.
  *
- *   tarn-bench-workbench [--quick]
+ *   tarn-bench-workbench [--quick] [--documents] [--sizes 250,500,1000,2000] [--rounds N]
+ *                        [--side tarn|bare]
  */
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
@@ -139,7 +140,12 @@ double openAndCloseDocuments(int count)
     return threadCpuMs() - start;
 }
 
-double openAndCloseBare(int count)
+/**
+ * The bare toolkit work of opening and closing @p count documents. With @p titled, each document
+ * has the title its tab shows, as every real document has: the toolkit measures the titles of all
+ * documents at each activation, which an untitled window spares it.
+ */
+double openAndCloseBare(int count, bool titled)
 {
     QMdiArea area;
     QTabBar tabBar;
@@ -151,6 +157,8 @@ double openAndCloseBare(int count)
     for (int i = 0; i < count; ++i) {
         auto *subWindow = new QMdiSubWindow;
         subWindow->setAttribute(Qt::WA_DeleteOnClose);
+        if (titled)
+            subWindow->setWindowTitle(QStringLiteral("Doc%1").arg(i));
         area.addSubWindow(subWindow);
         subWindow->show();
         area.setActiveSubWindow(subWindow);
@@ -165,20 +173,72 @@ double openAndCloseBare(int count)
     return threadCpuMs() - start;
 }
 
-void documents(bool quick)
+struct Spread
 {
-    double previous = 0;
-    for (const int count : { 250, 500, 1000 }) {
-        if (quick && count > 500)
-            break;
-        const double ours = openAndCloseDocuments(count);
-        const double bare = openAndCloseBare(count);
+    double min = 0;
+    double median = 0;
+    double max = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return { values.front(), values[values.size() / 2], values.back() };
+}
+
+/**
+ * Each size is timed in turns with the bare toolkit, round after round, so that load on a shared
+ * machine falls on both alike; the growth from one size to the next (twice as many documents)
+ * shows what is not linear: 2.0 is linear, 4.0 quadratic.
+ */
+void documents(const std::vector<int> &sizes, int rounds, const QString &side)
+{
+    // One side alone, for a profiler.
+    if (!side.isEmpty()) {
+        for (const int count : sizes) {
+            const double ms = side == QLatin1String("bare") ? openAndCloseBare(count, true)
+                                                            : openAndCloseDocuments(count);
+            std::printf("open and close %d documents, %s alone: %.3f ms\n", count,
+                qPrintable(side), ms);
+        }
+        return;
+    }
+    std::vector<Spread> ours;
+    std::vector<Spread> bare;
+    for (const int count : sizes) {
+        std::vector<double> oursTimes;
+        std::vector<double> bareTimes;
+        std::vector<double> untitledTimes;
+        std::vector<double> ratios;
+        std::vector<double> untitledRatios;
+        for (int round = 0; round < rounds; ++round) {
+            oursTimes.push_back(openAndCloseDocuments(count));
+            bareTimes.push_back(openAndCloseBare(count, true));
+            untitledTimes.push_back(openAndCloseBare(count, false));
+            ratios.push_back(oursTimes.back() / bareTimes.back());
+            untitledRatios.push_back(oursTimes.back() / untitledTimes.back());
+        }
+        ours.push_back(spreadOf(oursTimes));
+        bare.push_back(spreadOf(bareTimes));
+        const Spread ratio = spreadOf(ratios);
+        const Spread untitledRatio = spreadOf(untitledRatios);
         const QByteArray what = QStringLiteral("open and close %1 documents").arg(count).toUtf8();
-        report(what.constData(), ours, "bare QMdiArea and QTabBar", bare);
-        if (previous > 0)
-            std::printf(
-                "    growth from the previous size (x2 documents): %.2f\n", ours / previous);
-        previous = ours;
+        report(what.constData(), ours.back().median, "bare QMdiArea and QTabBar, titled",
+            bare.back().median);
+        report("", ours.back().median, "the same, untitled windows",
+            spreadOf(untitledTimes).median);
+        std::printf("    ratio over %d rounds: min %.2f, median %.2f, max %.2f"
+                    " (untitled: %.2f, %.2f, %.2f)\n",
+            rounds, ratio.min, ratio.median, ratio.max, untitledRatio.min, untitledRatio.median,
+            untitledRatio.max);
+        if (ours.size() > 1) {
+            const double factor = double(count) / sizes.at(ours.size() - 2);
+            std::printf("    growth from %d documents (x%.0f): ours %.2f, bare %.2f\n",
+                sizes.at(ours.size() - 2), factor,
+                ours.back().median / ours.at(ours.size() - 2).median,
+                bare.back().median / bare.at(bare.size() - 2).median);
+        }
+        std::fflush(stdout);
     }
 }
 
@@ -232,12 +292,33 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    const bool quick = application.arguments().contains(QStringLiteral("--quick"));
+    const QStringList arguments = application.arguments();
+    const bool quick = arguments.contains(QStringLiteral("--quick"));
+    const bool documentsOnly = arguments.contains(QStringLiteral("--documents"));
     const int runs = quick ? 5 : 51;
+    std::vector<int> sizes = { 250, 500, 1000, 2000 };
+    if (quick)
+        sizes = { 250, 500 };
+    int rounds = 1;
+    const qsizetype roundsAt = arguments.indexOf(QStringLiteral("--rounds"));
+    if (roundsAt > 0 && roundsAt + 1 < arguments.size())
+        rounds = std::max(1, arguments.at(roundsAt + 1).toInt());
+    const qsizetype sizesAt = arguments.indexOf(QStringLiteral("--sizes"));
+    if (sizesAt > 0 && sizesAt + 1 < arguments.size()) {
+        sizes.clear();
+        for (const QString &size : arguments.at(sizesAt + 1).split(QLatin1Char(',')))
+            if (size.toInt() > 0)
+                sizes.push_back(size.toInt());
+    }
+    const qsizetype sideAt = arguments.indexOf(QStringLiteral("--side"));
+    const QString side = sideAt > 0 ? arguments.value(sideAt + 1) : QString();
     std::printf("Workbench benchmarks (median of %d runs where repeated; %s platform)\n", runs,
         qPrintable(QGuiApplication::platformName()));
-    idleRefresh(runs);
-    documents(quick);
-    layouts(quick ? 3 : 11);
+    if (!documentsOnly)
+        idleRefresh(runs);
+    if (!sizes.empty())
+        documents(sizes, rounds, side);
+    if (!documentsOnly)
+        layouts(quick ? 3 : 11);
     return 0;
 }

@@ -70,6 +70,13 @@ void CentralTabBarImp::updateTab(int index)
         tabBar->setTabIcon(index, icon);
 }
 
+void CentralTabBarImp::clearTabSizes() const
+{
+    tabSizes[0].clear();
+    tabSizes[1].clear();
+    closeButtonRoom = QSize();
+}
+
 QSize CentralTabBarImp::closeButtonSize() const
 {
     QStyle *style = tabBar->style();
@@ -392,24 +399,29 @@ QRect CentralTabBar::tabCloseButtonRect(int index) const
 
 QSize CentralTabBar::tabSizeHint(int index) const
 {
-    const QSize icon = tabIcon(index).isNull() ? QSize() : iconSize();
-    const QString key = tabText(index) + QChar(0) + QString::number(icon.width()) + QLatin1Char('x')
-        + QString::number(icon.height()) + QLatin1Char('/') + QString::number(int(shape()));
-    auto cached = d->tabSizes.constFind(key);
-    if (cached == d->tabSizes.cend()) {
-        if (d->tabSizes.size() > 4096)
-            d->tabSizes.clear();
-        cached = d->tabSizes.insert(key, QTabBar::tabSizeHint(index));
+    if (d->cachedShape != int(shape()) || d->cachedIconSize != iconSize()) {
+        d->clearTabSizes();
+        d->cachedShape = int(shape());
+        d->cachedIconSize = iconSize();
     }
-    QSize size = cached.value();
-    const QSize button = d->closeButtonSize();
-    const int spacing = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) / 2;
-    if (shape() == QTabBar::RoundedSouth || shape() == QTabBar::RoundedNorth
-        || shape() == QTabBar::TriangularSouth || shape() == QTabBar::TriangularNorth)
-        size.rwidth() += button.width() + spacing;
-    else
-        size.rheight() += button.height() + spacing;
-    return size;
+    if (!d->closeButtonRoom.isValid()) {
+        const QSize button = d->closeButtonSize();
+        const int spacing = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this) / 2;
+        const bool horizontal = shape() == QTabBar::RoundedSouth
+            || shape() == QTabBar::RoundedNorth || shape() == QTabBar::TriangularSouth
+            || shape() == QTabBar::TriangularNorth;
+        d->closeButtonRoom =
+            horizontal ? QSize(button.width() + spacing, 0) : QSize(0, button.height() + spacing);
+    }
+    QHash<QString, QSize> &sizes = d->tabSizes[tabIcon(index).isNull() ? 0 : 1];
+    const QString text = tabText(index);
+    auto cached = sizes.constFind(text);
+    if (cached == sizes.cend()) {
+        if (sizes.size() > 4096)
+            sizes.clear();
+        cached = sizes.insert(text, QTabBar::tabSizeHint(index));
+    }
+    return cached.value() + d->closeButtonRoom;
 }
 
 void CentralTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
@@ -425,7 +437,7 @@ bool CentralTabBar::event(QEvent *event)
     case QEvent::FontChange:
     case QEvent::StyleChange:
     case QEvent::PolishRequest:
-        d->tabSizes.clear();
+        d->clearTabSizes();
         break;
     default:
         break;

@@ -52,9 +52,16 @@ public:
     int hoveredCloseButton = -1;
     int pressedCloseButton = -1;
     int middlePressedTab = -1;
-    // The toolkit's size of a tab by its look: measuring the text is the costly
-    // part of every layout, and every change lays out all tabs.
-    mutable QHash<QString, QSize> tabSizes;
+    // The size of a tab by its text, with and without an icon: the toolkit lays out
+    // every tab at every change, and measuring the text is the costly part of that,
+    // as building a key for each look would be with a thousand tabs.
+    mutable QHash<QString, QSize> tabSizes[2];
+    // What every cached size depends on besides the text; a change empties the cache.
+    mutable QSize cachedIconSize;
+    mutable int cachedShape = -1;
+    // The room the drawn close button takes in each tab, measured with the cache.
+    mutable QSize closeButtonRoom;
+    void clearTabSizes() const;
 
 public Q_SLOTS:
     void onCurrentChanged(int index);

@@ -15,6 +15,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
 #include <QtXml/QDomDocument>
@@ -180,6 +182,42 @@ private Q_SLOTS:
         QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Renamed*"));
         model->setModified(false);
         QCOMPARE(bench.tabBar->tabText(0), QStringLiteral("Renamed"));
+    }
+
+    void tabSizeFollowsTextShapeAndIconSize()
+    {
+        Workbench bench;
+        bench.open(QStringLiteral("Same"));
+        bench.open(QStringLiteral("Same"));
+        MdiSubWindow *longer = bench.open(QStringLiteral("A much longer title than the others"));
+        CentralTabBar *bar = bench.tabBar;
+        // Each tab as large as it asks to be, rather than stretched across the bar.
+        bar->setExpanding(false);
+        const auto size = [bar](int index) { return bar->tabRect(index).size(); };
+        const QSize plain = size(0);
+        QCOMPARE(size(1), plain);
+        QVERIFY(size(2).width() > plain.width());
+        QVERIFY(plain.width() > plain.height());
+
+        bar->setShape(QTabBar::RoundedWest);
+        const QSize vertical = size(0);
+        QVERIFY(vertical.height() > vertical.width());
+        bar->setShape(QTabBar::RoundedSouth);
+        QCOMPARE(size(0), plain);
+
+        QPixmap picture(64, 64);
+        picture.fill(Qt::red);
+        longer->setWindowIcon(QIcon(picture));
+        bar->setIconSize(QSize(16, 16));
+        const QSize smallIcon = size(2);
+        bar->setIconSize(QSize(48, 48));
+        const QSize largeIcon = size(2);
+        QVERIFY(largeIcon.width() > smallIcon.width());
+        QVERIFY(largeIcon.height() > smallIcon.height());
+        QCOMPARE(size(0).width(), plain.width()); // no icon, no change of width
+
+        longer->getModel()->setTitle(QStringLiteral("Short"));
+        QVERIFY(size(2).width() < largeIcon.width());
     }
 
     void closingTheLastDocumentHidesTheBar()
