@@ -77,7 +77,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+437"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+449"/>
         <source>Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,14 +650,14 @@ Do you want to overwrite it with your version?</source>
 <context>
     <name>Gui::Tarn::FifWorker</name>
     <message numerus="yes">
-        <location filename="../src/search/FifWorker.cpp" line="+167"/>
+        <location filename="../src/search/FifSearch.cpp" line="+98"/>
         <source>the expression needs too many steps on %n line(s), which count as not matching</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
         <source>not a regular file or a folder, not searched</source>
         <translation type="unfinished"></translation>
     </message>

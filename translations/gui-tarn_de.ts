@@ -79,7 +79,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+437"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+449"/>
         <source>Close Tab</source>
         <translation>Reiter schließen</translation>
     </message>
@@ -659,7 +659,7 @@ Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
 <context>
     <name>Gui::Tarn::FifWorker</name>
     <message numerus="yes">
-        <location filename="../src/search/FifWorker.cpp" line="+167"/>
+        <location filename="../src/search/FifSearch.cpp" line="+98"/>
         <source>the expression needs too many steps on %n line(s), which count as not matching</source>
         <translation>
             <numerusform>der Ausdruck benötigt in %n Zeile zu viele Schritte, sie wird als nicht passend gewertet</numerusform>
@@ -667,7 +667,7 @@ Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
         </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-6"/>
         <source>not a regular file or a folder, not searched</source>
         <translation>keine reguläre Datei und kein Ordner, nicht durchsucht</translation>
     </message>

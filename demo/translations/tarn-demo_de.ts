@@ -4,8 +4,7 @@
 <context>
     <name>DemoPlugin</name>
     <message>
-        <location filename="../plugin/DemoPlugin.cpp" line="+113"/>
-        <location line="+3"/>
+        <location filename="../plugin/DemoPlugin.cpp" line="+112"/>
         <source>Text document</source>
         <translation>Textdokument</translation>
     </message>
@@ -17,12 +16,12 @@
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+33"/>
+        <location line="+28"/>
         <source>Sample Plug-in</source>
         <translation>Beispiel-Plug-in</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-28"/>
         <source>This page comes from the demo&apos;s sample plug-in.</source>
         <translation>Diese Seite stammt aus dem Beispiel-Plug-in der Demo.</translation>
     </message>
@@ -32,7 +31,7 @@
         <translation>Werkzeugfenster des Beispiel-Plug-ins &amp;anzeigen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+24"/>
         <source>This tool window comes from the demo&apos;s sample plug-in, which also provides the text documents.</source>
         <translation>Dieses Werkzeugfenster stammt aus dem Beispiel-Plug-in der Demo, das auch die Textdokumente bereitstellt.</translation>
     </message>
@@ -40,37 +39,46 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../DemoWindow.cpp" line="+164"/>
         <source>Tarn Demo - Window %1</source>
         <translation>Tarn Demo - Fenster %1</translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location filename="../DemoWindow.cpp" line="+45"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-33"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Load Delayed Plug-ins</source>
         <translation>Verzögerte Plug-ins laden</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+46"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-38"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <location line="-16"/>
         <source>New &amp;Main Window</source>
         <translation>Neues &amp;Hauptfenster</translation>
     </message>
@@ -80,7 +88,7 @@
         <translation>&amp;Diagrammfenster</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -90,7 +98,7 @@
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Loaded plug-in %1</source>
         <translation>Plug-in %1 geladen</translation>
     </message>
@@ -108,6 +116,11 @@
         <location line="+20"/>
         <source>The document plug-in could not be loaded</source>
         <translation>Das Dokument-Plug-in konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Tarn Demo (%1)</source>
+        <translation>Tarn Demo (%1)</translation>
     </message>
 </context>
 <context>
@@ -216,6 +229,185 @@
         <location filename="../documents/TextPages.cpp" line="+80"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramToolBar</name>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Scro&amp;ll</source>
+        <translation>&amp;Verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Aus&amp;wählen</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Box</source>
+        <translation>Auf &amp;Rechteck zoomen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoomen</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Ctrl+wheel zooms, Shift+wheel scrolls sideways, the middle button pans</source>
+        <translation>Strg+Mausrad zoomt, Umschalt+Mausrad rollt seitwärts, die mittlere Maustaste verschiebt</translation>
+    </message>
+    <message>
+        <source>Tarn Diagram</source>
+        <translation>Tarn-Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Background of the active document</source>
+        <translation>Hintergrund des aktiven Dokuments</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Busy</source>
+        <translation>&amp;Beschäftigt</translation>
+    </message>
+    <message>
+        <source>&amp;Export Table...</source>
+        <translation>Tabelle &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Output back to normal</source>
+        <translation>Ausgabe wieder normal</translation>
+    </message>
+    <message>
+        <source>Output maximised</source>
+        <translation>Ausgabe maximiert</translation>
+    </message>
+    <message>
+        <source>Loaded plug-in %1</source>
+        <translation>Plug-in %1 geladen</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionStatus</name>
+    <message numerus="yes">
+        <source>%n parts selected</source>
+        <translation>
+            <numerusform>%n Teil ausgewählt</numerusform>
+            <numerusform>%n Teile ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>StandardCommands</name>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TableToolWindow</name>
+    <message>
+        <source>Awkward cells</source>
+        <translation>Schwierige Zellen</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Text, with comma</source>
+        <translation>Text, mit Komma</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TextModel</name>
+    <message>
+        <source>Text files</source>
+        <translation>Textdateien</translation>
+    </message>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFinderDock</name>
+    <message>
+        <source>Find Window</source>
+        <translation>Fenster suchen</translation>
     </message>
 </context>
 </TS>
