@@ -20,10 +20,10 @@
 
 #include "ApplicationBaseImp.h"
 #include "ArgumentStore.h"
-#include "NearestAncestor.h"
-#include "SettingsKeys.h"
+#include "core/NearestAncestor_p.h"
+#include "core/SettingsKeys_p.h"
 #include "Translations.h"
-#include "files/ApplicationThreadGate_p.h"
+#include "core/ApplicationThreadGate_p.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>

@@ -12,8 +12,8 @@
 #include <gui/tarn/port/InstanceTable.h>
 #include <gui/tarn/port/RefCountPtr.h>
 
-#include "files/ApplicationThreadGate_p.h"
-#include "files/OpenDocuments_p.h"
+#include "core/ApplicationThreadGate_p.h"
+#include "OpenDocuments_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -9,7 +9,7 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
-#include "app/NearestAncestor.h"
+#include "core/NearestAncestor_p.h"
 #include "platform/InstallationTree.h"
 
 #include <QtCore/QPointer>

@@ -5,7 +5,7 @@
 #include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/RecentFileList.h>
 
-#include "app/MenuText_p.h"
+#include "core/MenuText_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>

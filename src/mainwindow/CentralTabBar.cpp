@@ -13,7 +13,7 @@
 #include <gui/tarn/WindowFloatAction.h>
 
 #include "CentralTabBarImp.h"
-#include "app/NearestAncestor.h"
+#include "core/NearestAncestor_p.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>

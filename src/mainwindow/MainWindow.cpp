@@ -17,7 +17,7 @@
 #include <gui/tarn/WindowFloatHandler.h>
 
 #include "MainWindowLookUp.h"
-#include "actions/StandardHandlerHeaders.inc"
+#include "handlers/StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
 
 #include <QtGui/QAction>

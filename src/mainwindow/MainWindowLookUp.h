@@ -4,7 +4,7 @@
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/MainWindowBase.h>
 
-#include "app/NearestAncestor.h"
+#include "core/NearestAncestor_p.h"
 
 #include <QtWidgets/QApplication>
 

@@ -17,7 +17,7 @@
 #include <gui/tarn/WindowMoreWindowsAction.h>
 #include <gui/tarn/WindowNewAction.h>
 
-#include "app/MenuText_p.h"
+#include "core/MenuText_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>

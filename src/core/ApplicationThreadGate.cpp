@@ -1,4 +1,4 @@
-#include "files/ApplicationThreadGate_p.h"
+#include "ApplicationThreadGate_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_SETTINGSKEYS_H
-#define GUI_TARN_SETTINGSKEYS_H
+#ifndef GUI_TARN_SETTINGSKEYS_P_H
+#define GUI_TARN_SETTINGSKEYS_P_H
 
 #include <QtCore/QString>
 

@@ -1,5 +1,5 @@
-#include "FileCommands_p.h"
-#include "OpenDocuments_p.h"
+#include "files/FileCommands_p.h"
+#include "files/OpenDocuments_p.h"
 
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAllAction.h>

@@ -1,4 +1,4 @@
-#include "FileCommands_p.h"
+#include "files/FileCommands_p.h"
 
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileNewAction.h>

@@ -6,7 +6,7 @@
 #include <gui/tarn/Settings.h>
 
 #include "FindBarFields_p.h"
-#include "StoredSearchValues_p.h"
+#include "search/StoredSearchValues_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>

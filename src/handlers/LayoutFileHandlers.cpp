@@ -12,7 +12,7 @@
 #include <gui/tarn/Settings.h>
 
 #include "HandlerMainWindow_p.h"
-#include "WorkspaceSettings_p.h"
+#include "mainwindow/WorkspaceSettings_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
