@@ -17,7 +17,7 @@
 #include <gui/tarn/WindowFloatHandler.h>
 
 #include "MainWindowLookUp.h"
-#include "handlers/StandardHandlerHeaders.inc"
+#include "StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
 
 #include <QtGui/QAction>
