@@ -1,0 +1,97 @@
+// The application shell's answers to what the lower floors ask of it (see
+// core/ApplicationServices_p.h), installed when the library is loaded.
+
+#include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/FifActionMapper.h>
+#include <gui/tarn/FifManager.h>
+#include <gui/tarn/HelpManager.h>
+#include <gui/tarn/MainWindow.h>
+
+#include "core/ApplicationServices_p.h"
+
+#include <QtGui/QAction>
+
+namespace Gui {
+namespace Tarn {
+
+namespace {
+
+class ShellServices : public ApplicationServices
+{
+public:
+    ShellServices()
+    {
+        install(this);
+    }
+
+    ~ShellServices() override
+    {
+        install(nullptr);
+    }
+
+    Settings *settings() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? application->getSettings() : nullptr;
+    }
+
+    QString applicationName() const override
+    {
+        return ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
+    }
+
+    QString helpFileName() const override
+    {
+        return ApplicationBase::getHelpFileName();
+    }
+
+    bool showHelpTopic(const QString &file, const QString &topic) const override
+    {
+        return HelpManager::getInstance()->showHelpTopic(file, topic, HelpManager::TopicPrefixTopic);
+    }
+
+    QObject *helpCommandReceiver() const override
+    {
+        return HelpManager::getInstance();
+    }
+
+    bool connectIdleRefresh(QObject *receiver, std::function<void()> refresh) const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        if (!application)
+            return false;
+        QObject::connect(application, &ApplicationBase::idleLoopStarted, receiver, std::move(refresh));
+        return true;
+    }
+
+    bool connectAboutDialog(QAction *action) const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        if (!application)
+            return false;
+        QObject::connect(action, &QAction::triggered, application, &ApplicationBase::showAboutDialog);
+        return true;
+    }
+
+    QObject *objectOf(MainWindowBase *window) const override
+    {
+        return window;
+    }
+
+    MainWindow *mainWindowOf(QObject *object) const override
+    {
+        return qobject_cast<MainWindow *>(object);
+    }
+
+    FifActionMapper *createFifActionMapper(FifManager *manager) const override
+    {
+        return new FifActionMapper(manager);
+    }
+};
+
+const ShellServices shellServices;
+
+} // namespace
+
+} // namespace Tarn
+} // namespace Gui

@@ -1,0 +1,66 @@
+#ifndef GUI_TARN_APPLICATIONSERVICES_P_H
+#define GUI_TARN_APPLICATIONSERVICES_P_H
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QAction;
+class QObject;
+
+namespace Gui {
+namespace Tarn {
+
+class FifActionMapper;
+class FifManager;
+class MainWindow;
+class MainWindowBase;
+class Settings;
+
+/**
+ * What the floors below the application shell need from it, without knowing the
+ * application object, the help manager or the main window classes. The shell installs
+ * its implementation when the library is loaded; a program linked without the shell
+ * (the command-line search tool) gets the default, which answers as if no application
+ * object existed.
+ *
+ * GUI thread only, like the objects it stands for.
+ */
+class ApplicationServices
+{
+public:
+    /** The installed services, or the default; never null. */
+    static ApplicationServices *instance();
+    /** Makes @p services the answer of instance(); null restores the default. */
+    static void install(ApplicationServices *services);
+
+    virtual ~ApplicationServices();
+
+    /** The application object's settings store; null without an application object. */
+    virtual Settings *settings() const;
+    /** The application's name; empty without an application object. */
+    virtual QString applicationName() const;
+    /** The help file that dialogs and commands use when they name none. */
+    virtual QString helpFileName() const;
+    /** Shows @p topic of @p file (topic prefix "topic"); false when nothing was shown. */
+    virtual bool showHelpTopic(const QString &file, const QString &topic) const;
+    /** The object whose slots the help commands call by signature; null without one. */
+    virtual QObject *helpCommandReceiver() const;
+    /** Calls @p refresh on every idle pass of the application, for as long as @p receiver
+     *  lives; false (and nothing connected) without an application object. */
+    virtual bool connectIdleRefresh(QObject *receiver, std::function<void()> refresh) const;
+    /** Lets @p action show the application's About dialog; false without an application. */
+    virtual bool connectAboutDialog(QAction *action) const;
+
+    /** @p window as the object that owns it; null for a null window. */
+    virtual QObject *objectOf(MainWindowBase *window) const;
+    /** @p object as a standard main window, or null. */
+    virtual MainWindow *mainWindowOf(QObject *object) const;
+    /** The action mapper of @p manager, parented to it; null where there are no panels. */
+    virtual FifActionMapper *createFifActionMapper(FifManager *manager) const;
+};
+
+} // namespace Tarn
+} // namespace Gui
+
+#endif
