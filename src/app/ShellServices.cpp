@@ -1,11 +1,14 @@
 // The application shell's answers to what the lower floors ask of it (see
 // core/ApplicationServices_p.h), installed when the library is loaded.
 
+#include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/FifActionMapper.h>
 #include <gui/tarn/FifManager.h>
+#include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/MainWindow.h>
+#include <gui/tarn/PluginManager.h>
 
 #include "core/ApplicationServices_p.h"
 
@@ -71,6 +74,66 @@ public:
             return false;
         QObject::connect(action, &QAction::triggered, application, &ApplicationBase::showAboutDialog);
         return true;
+    }
+
+    void requestData(DataCollector &request) const override
+    {
+        if (ApplicationBase *application = ApplicationBase::getInstance())
+            application->emitDataRequested(request);
+    }
+
+    void loadDelayedPlugins() const override
+    {
+        // The plug-in manager reads the host configuration only once per process.
+        if (ApplicationBase::getInstance())
+            PluginManager::getInstance()->loadHostConfiguration();
+    }
+
+    RecentFileList *recentFileList() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? application->getRecentFileList() : nullptr;
+    }
+
+    void openRecentFile(const QString &fileName) const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        if (!application || fileName.isEmpty())
+            return;
+        ActionManager *actions = application->getActionManager();
+        if (auto *open = qobject_cast<FileOpenHandler *>(
+                actions ? actions->getHandler(FileOpenHandler::Name()) : nullptr))
+            open->openMruFile(fileName, false);
+    }
+
+    NameGenerator *nameGenerator() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? application->getNameGenerator() : nullptr;
+    }
+
+    QString *fileDialogDirectory() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? &application->getFileDialogDirectoryRef() : nullptr;
+    }
+
+    QString *fileOpenDialogFilter() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? &application->getFileOpenDialogFilterRef() : nullptr;
+    }
+
+    void updateActions(QWidget *widget) const override
+    {
+        if (ApplicationBase *application = ApplicationBase::getInstance())
+            application->updateActions(widget);
+    }
+
+    MainWindowBase *lastActiveMainWindow() const override
+    {
+        ApplicationBase *application = ApplicationBase::getInstance();
+        return application ? application->getLastActiveMainWindow() : nullptr;
     }
 
     QObject *objectOf(MainWindowBase *window) const override

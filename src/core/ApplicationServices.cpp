@@ -58,6 +58,47 @@ bool ApplicationServices::connectAboutDialog(QAction *) const
     return false;
 }
 
+void ApplicationServices::requestData(DataCollector &) const
+{
+}
+
+void ApplicationServices::loadDelayedPlugins() const
+{
+}
+
+RecentFileList *ApplicationServices::recentFileList() const
+{
+    return nullptr;
+}
+
+void ApplicationServices::openRecentFile(const QString &) const
+{
+}
+
+NameGenerator *ApplicationServices::nameGenerator() const
+{
+    return nullptr;
+}
+
+QString *ApplicationServices::fileDialogDirectory() const
+{
+    return nullptr;
+}
+
+QString *ApplicationServices::fileOpenDialogFilter() const
+{
+    return nullptr;
+}
+
+void ApplicationServices::updateActions(QWidget *) const
+{
+}
+
+MainWindowBase *ApplicationServices::lastActiveMainWindow() const
+{
+    return nullptr;
+}
+
 QObject *ApplicationServices::objectOf(MainWindowBase *) const
 {
     return nullptr;

@@ -7,14 +7,18 @@
 
 class QAction;
 class QObject;
+class QWidget;
 
 namespace Gui {
 namespace Tarn {
 
+class DataCollector;
 class FifActionMapper;
 class FifManager;
 class MainWindow;
 class MainWindowBase;
+class NameGenerator;
+class RecentFileList;
 class Settings;
 
 /**
@@ -51,6 +55,24 @@ public:
     virtual bool connectIdleRefresh(QObject *receiver, std::function<void()> refresh) const;
     /** Lets @p action show the application's About dialog; false without an application. */
     virtual bool connectAboutDialog(QAction *action) const;
+
+    /** Broadcasts @p request to everyone who answers data requests. */
+    virtual void requestData(DataCollector &request) const;
+    /** Loads the plug-ins that the host configuration delays (once per process). */
+    virtual void loadDelayedPlugins() const;
+    /** The application's recent-file list; null without an application object. */
+    virtual RecentFileList *recentFileList() const;
+    /** Opens @p fileName as the recent-file list's entries do, through File > Open. */
+    virtual void openRecentFile(const QString &fileName) const;
+    /** The application's generator of untitled names; null without an application object. */
+    virtual NameGenerator *nameGenerator() const;
+    /** The folder and filter that file dialogs remember; null without an application. */
+    virtual QString *fileDialogDirectory() const;
+    virtual QString *fileOpenDialogFilter() const;
+    /** Refreshes the commands after @p widget changed what they act on. */
+    virtual void updateActions(QWidget *widget) const;
+    /** The main window that was active last; null without an application object. */
+    virtual MainWindowBase *lastActiveMainWindow() const;
 
     /** @p window as the object that owns it; null for a null window. */
     virtual QObject *objectOf(MainWindowBase *window) const;

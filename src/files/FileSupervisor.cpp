@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSupervisor.h>
 
@@ -12,6 +11,7 @@
 #include <gui/tarn/port/InstanceTable.h>
 #include <gui/tarn/port/RefCountPtr.h>
 
+#include "core/ApplicationServices_p.h"
 #include "core/ApplicationThreadGate_p.h"
 #include "OpenDocuments_p.h"
 
@@ -114,8 +114,7 @@ QString nonBreaking(const Port::StringBase<char> &fileName)
 /** Removes @p fileName from the application's recent file list. */
 void forgetRecentFile(const QString &fileName)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (RecentFileList *recentFiles = application ? application->getRecentFileList() : nullptr)
+    if (RecentFileList *recentFiles = ApplicationServices::instance()->recentFileList())
         recentFiles->remove(fileName);
 }
 

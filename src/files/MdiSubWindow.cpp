@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CMdiSubWindow.h>
 #include <gui/tarn/CPlugin.h>
 #include <gui/tarn/CentralMdiArea.h>
@@ -9,6 +8,7 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
+#include "core/ApplicationServices_p.h"
 #include "core/NearestAncestor_p.h"
 #include "platform/InstallationTree.h"
 
@@ -132,8 +132,7 @@ void MdiSubWindow::onModelModificationChanged(bool)
 
 void MdiSubWindow::requestActionUpdate()
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->updateActions(this);
+    ApplicationServices::instance()->updateActions(this);
 }
 
 void MdiSubWindow::onSubWindowStabilized()

@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CModel.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAsHandler.h>
@@ -10,6 +9,7 @@
 #include <gui/tarn/RecentFileList.h>
 
 #include "OpenDocuments_p.h"
+#include "core/ApplicationServices_p.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -172,8 +172,8 @@ QString Model::createImplicitTitle() const
     QString base = d->baseName;
     if (!base.contains(QLatin1String("Untitled")))
         base.prepend(QLatin1String("Untitled"));
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        return application->getNameGenerator()->getNextName(base, " %d", 1, true);
+    if (NameGenerator *names = ApplicationServices::instance()->nameGenerator())
+        return names->getNextName(base, " %d", 1, true);
     return base;
 }
 
@@ -251,8 +251,7 @@ bool Model::saveFile(QString fileName)
 
 void Model::addFileNameToRecentFileList(const QString &fileName)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (RecentFileList *recent = application ? application->getRecentFileList() : nullptr)
+    if (RecentFileList *recent = ApplicationServices::instance()->recentFileList())
         recent->push_front(fileName);
 }
 

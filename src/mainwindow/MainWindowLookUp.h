@@ -1,9 +1,9 @@
 #ifndef GUI_TARN_MAINWINDOWLOOKUP_H
 #define GUI_TARN_MAINWINDOWLOOKUP_H
 
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/MainWindowBase.h>
 
+#include "core/ApplicationServices_p.h"
 #include "core/NearestAncestor_p.h"
 
 #include <QtWidgets/QApplication>
@@ -35,10 +35,8 @@ T *findMainWindow(const QWidget *widget, const QList<T *> &live)
         return active;
     if (live.isEmpty())
         return nullptr;
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        if (auto *lastActive = qobject_cast<T *>(application->getLastActiveMainWindow()))
-            return lastActive;
-    }
+    if (auto *lastActive = qobject_cast<T *>(ApplicationServices::instance()->lastActiveMainWindow()))
+        return lastActive;
     return live.first();
 }
 
