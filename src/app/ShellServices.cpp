@@ -130,6 +130,11 @@ public:
             application->updateActions(widget);
     }
 
+    QMainWindow *currentMainWindow() const override
+    {
+        return MainWindowBase::getInstance(nullptr);
+    }
+
     MainWindowBase *lastActiveMainWindow() const override
     {
         ApplicationBase *application = ApplicationBase::getInstance();

@@ -94,6 +94,11 @@ void ApplicationServices::updateActions(QWidget *) const
 {
 }
 
+QMainWindow *ApplicationServices::currentMainWindow() const
+{
+    return nullptr;
+}
+
 MainWindowBase *ApplicationServices::lastActiveMainWindow() const
 {
     return nullptr;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAction;
+class QMainWindow;
 class QObject;
 class QWidget;
 
@@ -71,6 +72,9 @@ public:
     virtual QString *fileOpenDialogFilter() const;
     /** Refreshes the commands after @p widget changed what they act on. */
     virtual void updateActions(QWidget *widget) const;
+    /** The main window that commands act on now (as MainWindowBase::getInstance(nullptr)
+     *  finds it); null when there is none. */
+    virtual QMainWindow *currentMainWindow() const;
     /** The main window that was active last; null without an application object. */
     virtual MainWindowBase *lastActiveMainWindow() const;
 
