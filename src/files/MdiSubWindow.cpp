@@ -9,6 +9,7 @@
 #include <gui/tarn/PluginManager.h>
 
 #include "core/ApplicationServices_p.h"
+#include "core/HexText_p.h"
 #include "core/NearestAncestor_p.h"
 #include "platform/InstallationTree.h"
 
@@ -37,6 +38,17 @@ class MdiSubWindowImp
 public:
     QPointer<Model> model;
 };
+
+namespace {
+
+/** The tab shows the file name as its tool tip: the tab bar hears of a change and asks. */
+void announceTabToolTipChange(QWidget *subWindow)
+{
+    QEvent toolTipChange(QEvent::ToolTipChange);
+    QCoreApplication::sendEvent(subWindow, &toolTipChange);
+}
+
+} // namespace
 
 MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     : QMdiSubWindow()
@@ -99,6 +111,8 @@ void MdiSubWindow::connectToModelSignals(Model *model)
         model, &Model::mdiSubWindowCountChanged, this, &MdiSubWindow::onMdiSubWindowCountChanged);
     connect(model, &Model::modificationChanged, this, &QWidget::setWindowModified);
     connect(model, &Model::modificationChanged, this, &MdiSubWindow::onModelModificationChanged);
+    // Saved elsewhere under the same name, the title stays and only the tool tip changes.
+    connect(model, &Model::fileNameChanged, this, [this] { announceTabToolTipChange(this); });
 }
 
 void MdiSubWindow::onMdiSubWindowCountChanged()
@@ -118,11 +132,7 @@ void MdiSubWindow::onModelTitleChanged(QString title)
     }
     caption += QLatin1String(modifiedPlaceholder);
     setWindowTitle(caption);
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this)) {
-        const int index = tabBar->getMdiSubWindowIndex(this);
-        if (index >= 0)
-            tabBar->setTabToolTip(index, getTabToolTip());
-    }
+    announceTabToolTipChange(this);
 }
 
 void MdiSubWindow::onModelModificationChanged(bool)
@@ -241,7 +251,7 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     element.setAttribute(QStringLiteral("state"), QString::number(windowState().toInt()));
     QDomElement geometry = document.createElement(QStringLiteral("Geometry"));
     geometry.appendChild(
-        document.createTextNode(MainWindowBase::ByteArrayToHexString(saveGeometry())));
+        document.createTextNode(hexTextFromBytes(saveGeometry())));
     element.appendChild(geometry);
 
     const CPlugin *plugin = nullptr;
@@ -270,7 +280,7 @@ void MdiSubWindow::restoreState(const QDomElement &element)
     if ((state & shownAs) != (windowState() & shownAs))
         setWindowState(state);
     if (!(state & Qt::WindowMaximized)) {
-        const QByteArray geometry = MainWindowBase::HexStringToByteArray(
+        const QByteArray geometry = bytesFromHexText(
             element.firstChildElement(QStringLiteral("Geometry")).text());
         if (!geometry.isEmpty())
             restoreGeometry(geometry);
