@@ -2,7 +2,7 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ActionMediator.h>
 
-#include "ActionManagerImp.h"
+#include "ActionManager_p.h"
 #include "core/ApplicationServices_p.h"
 
 #include <QtGui/QAction>

@@ -7,7 +7,7 @@
 #include <gui/tarn/port/Port_Env.h>
 
 #include "StandardActionHeaders.inc"
-#include "StandardActionTable.h"
+#include "StandardActionTable_p.h"
 #include "core/ApplicationServices_p.h"
 
 #include <QtCore/QCoreApplication>

@@ -17,11 +17,11 @@
 #include <gui/tarn/port/Port_MsgManData.h>
 #include <gui/tarn/port/Version.h>
 
-#include "ApplicationBaseImp.h"
-#include "ArgumentStore.h"
+#include "ApplicationBase_p.h"
+#include "ArgumentStore_p.h"
 #include "core/NearestAncestor_p.h"
 #include "core/SettingsKeys_p.h"
-#include "Translations.h"
+#include "Translations_p.h"
 #include "core/ApplicationThreadGate_p.h"
 #include "mainwindow/ContainerActions_p.h"
 

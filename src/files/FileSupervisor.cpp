@@ -14,6 +14,7 @@
 #include "core/ApplicationServices_p.h"
 #include "core/ApplicationThreadGate_p.h"
 #include "OpenDocuments_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -293,9 +294,7 @@ const Port::XUID &FileSupervisor::InterfaceID()
 
 CitI::IInterface *FileSupervisor::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return static_cast<GuiI::IFileSupervisor *>(this);
-    return nullptr;
+    return answerInterface(static_cast<GuiI::IFileSupervisor *>(this), interfaceId, InterfaceID());
 }
 
 bool FileSupervisor::IsCandidateForOpening(const Port::StringBase<char> &fileName)

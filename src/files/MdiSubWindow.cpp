@@ -11,7 +11,8 @@
 #include "core/ApplicationServices_p.h"
 #include "core/HexText_p.h"
 #include "core/NearestAncestor_p.h"
-#include "platform/InstallationTree.h"
+#include "platform/InstallationTree_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -339,9 +340,7 @@ const Port::XUID &CMdiSubWindow::InterfaceID()
 
 CitI::IInterface *CMdiSubWindow::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

@@ -10,6 +10,7 @@
 
 #include "OpenDocuments_p.h"
 #include "core/ApplicationServices_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -408,9 +409,7 @@ const Port::XUID &CModel::InterfaceID()
 
 CitI::IInterface *CModel::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

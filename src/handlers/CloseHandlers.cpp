@@ -121,7 +121,7 @@ TARN_STANDARD_HANDLER(WindowCloseAllHandler, WindowCloseAllAction)
 void WindowCloseAllHandler::updateAction(QAction *action)
 {
     if (action)
-        action->setEnabled(documentCount(documentAreaOf(owningMainWindow(this))) >= 1);
+        action->setEnabled(documentCount(documentAreaOf(handlerMainWindow<MainWindowBase>(this))) >= 1);
 }
 
 void WindowCloseAllHandler::getData(DataCollector &dataCollector)
@@ -173,7 +173,7 @@ TARN_STANDARD_HANDLER(WindowCloseOthersHandler, WindowCloseOthersAction)
 void WindowCloseOthersHandler::updateAction(QAction *action)
 {
     if (action) {
-        auto *window = qobject_cast<MainWindow *>(owningMainWindow(this));
+        auto *window = qobject_cast<MainWindow *>(handlerMainWindow<MainWindowBase>(this));
         action->setEnabled(documentCount(window ? window->getCentralMdiArea() : nullptr) >= 2);
     }
 }
@@ -206,7 +206,7 @@ bool WindowCloseOthersHandler::closeWindows(QMainWindow *, QMdiArea *area, QMdiS
 
 bool WindowCloseOthersHandler::doAction()
 {
-    auto *window = qobject_cast<MainWindow *>(owningMainWindow(this));
+    auto *window = qobject_cast<MainWindow *>(handlerMainWindow<MainWindowBase>(this));
     QMdiArea *area = window ? window->getCentralMdiArea() : nullptr;
     QMdiSubWindow *active = activeDocumentOf(area);
     if (!active)

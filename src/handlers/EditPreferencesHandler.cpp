@@ -38,7 +38,7 @@ bool EditPreferencesHandler::doAction()
     // Plug-ins named for later loading may have pages to add.
     FileCommands::loadDelayedPlugins();
     ApplicationBase *application = ApplicationBase::getInstance();
-    MainWindowBase *window = owningMainWindow(this);
+    MainWindowBase *window = handlerMainWindow<MainWindowBase>(this);
     if (!application || !window)
         return false;
     // Guarded: the sheet's parent window may close while the sheet runs.

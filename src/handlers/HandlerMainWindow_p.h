@@ -5,7 +5,9 @@
 
 namespace Gui::Tarn {
 
-/** The main window a workspace handler acts on: its parent when that is one, else the current one.
+/**
+ * The main window a handler works for: its parent when that is a main window (a
+ * window's own commands), else the current main window (the application's).
  */
 template<class Window>
 Window *handlerMainWindow(const QObject *handler)

@@ -38,7 +38,7 @@ namespace {
  */
 QObject *printableDocumentOf(const QObject *handler)
 {
-    QMdiSubWindow *document = activeDocumentOf(documentAreaOf(owningMainWindow(handler)));
+    QMdiSubWindow *document = activeDocumentOf(documentAreaOf(handlerMainWindow<MainWindowBase>(handler)));
     if (!document)
         return nullptr;
     if (qobject_cast<IPrintableView *>(document))
@@ -150,7 +150,7 @@ bool FilePrintHandler::doAction()
     }
     const int pageCount =
         std::max(1, qobject_cast<IPrintableView *>(document)->getPrintPageCount(printer));
-    QPointer<QPrintDialog> dialog = new QPrintDialog(printer, owningMainWindow(this));
+    QPointer<QPrintDialog> dialog = new QPrintDialog(printer, handlerMainWindow<MainWindowBase>(this));
     dialog->setMinMax(1, pageCount);
     const int result = ModalDriver::exec(dialog);
     delete dialog;
@@ -235,7 +235,7 @@ bool FilePrintPreviewHandler::doAction()
     const int pageCount = printer ? viewOf()->getPrintPageCount(printer) : 1;
 
     QPointer<PrintPreviewDialog> preview =
-        new PrintPreviewDialog(printer, pageCount, owningMainWindow(this));
+        new PrintPreviewDialog(printer, pageCount, handlerMainWindow<MainWindowBase>(this));
     connect(preview.data(), &PrintPreviewDialog::printPage, preview.data(),
         [viewOf](int pageIndex, QPainter *painter, QPrinter *pagePrinter) {
             if (IPrintableView *view = viewOf())

@@ -3,21 +3,12 @@
 
 #include <gui/tarn/MainWindowBase.h>
 
+#include "HandlerMainWindow_p.h"
+
 #include <QtWidgets/QMdiArea>
 
 namespace Gui {
 namespace Tarn {
-
-/**
- * The main window a handler works for: its parent when that is a main window (a
- * window's own commands), else the current main window (the application's).
- */
-inline MainWindowBase *owningMainWindow(const QObject *handler)
-{
-    if (auto *window = qobject_cast<MainWindowBase *>(handler->parent()))
-        return window;
-    return MainWindowBase::getInstance(nullptr);
-}
 
 /** The document area of @p window: the QMdiArea inside its central widget, or null. */
 inline QMdiArea *documentAreaOf(const QMainWindow *window)

@@ -42,7 +42,7 @@ namespace {
 // tool bar shows the state of its own documents, not of whichever window is current.
 CentralMdiArea *areaOf(const QObject *handler)
 {
-    auto *window = qobject_cast<MainWindow *>(owningMainWindow(handler));
+    auto *window = qobject_cast<MainWindow *>(handlerMainWindow<MainWindowBase>(handler));
     return window ? window->getCentralMdiArea() : nullptr;
 }
 

@@ -12,7 +12,7 @@
 #include <gui/tarn/WindowDockAction.h>
 #include <gui/tarn/WindowFloatAction.h>
 
-#include "CentralTabBarImp.h"
+#include "CentralTabBar_p.h"
 #include "core/NearestAncestor_p.h"
 
 #include <QtCore/QTimer>

@@ -17,7 +17,7 @@
 
 #include "LayoutDocumentGuard_p.h"
 #include "LayoutRestoreMark_p.h"
-#include "MainWindowLookUp.h"
+#include "MainWindowLookUp_p.h"
 #include "MainWindowStateCheck_p.h"
 #include "core/HexText_p.h"
 

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_ARGUMENTSTORE_H
-#define GUI_TARN_ARGUMENTSTORE_H
+#ifndef GUI_TARN_ARGUMENTSTORE_P_H
+#define GUI_TARN_ARGUMENTSTORE_P_H
 
 #include <QtCore/QByteArray>
 

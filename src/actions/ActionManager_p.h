@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_ACTIONMANAGERIMP_H
-#define GUI_TARN_ACTIONMANAGERIMP_H
+#ifndef GUI_TARN_ACTIONMANAGER_P_H
+#define GUI_TARN_ACTIONMANAGER_P_H
 
 #include <gui/tarn/ActionMediator.h>
 

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_FIFJOBIMP_H
-#define GUI_TARN_FIFJOBIMP_H
+#ifndef GUI_TARN_FIFJOB_P_H
+#define GUI_TARN_FIFJOB_P_H
 
 #include <gui/tarn/FifHitsModel.h>
 #include <gui/tarn/FifInput.h>

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_GRAPHICSVIEWIMP_H
-#define GUI_TARN_GRAPHICSVIEWIMP_H
+#ifndef GUI_TARN_GRAPHICSVIEW_P_H
+#define GUI_TARN_GRAPHICSVIEW_P_H
 
 #include <gui/tarn/GraphicsController.h>
 

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_MAINWINDOWLOOKUP_H
-#define GUI_TARN_MAINWINDOWLOOKUP_H
+#ifndef GUI_TARN_MAINWINDOWLOOKUP_P_H
+#define GUI_TARN_MAINWINDOWLOOKUP_P_H
 
 #include <gui/tarn/MainWindowBase.h>
 

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_CENTRALTABBARIMP_H
-#define GUI_TARN_CENTRALTABBARIMP_H
+#ifndef GUI_TARN_CENTRALTABBAR_P_H
+#define GUI_TARN_CENTRALTABBAR_P_H
 
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/CentralTabBarStyle.h>

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_TRANSLATIONS_H
-#define GUI_TARN_TRANSLATIONS_H
+#ifndef GUI_TARN_TRANSLATIONS_P_H
+#define GUI_TARN_TRANSLATIONS_P_H
 
 #include <QtCore/QStringList>
 

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_HELPFILENAMETOPIC_H
-#define GUI_TARN_HELPFILENAMETOPIC_H
+#ifndef GUI_TARN_HELPFILENAMETOPIC_P_H
+#define GUI_TARN_HELPFILENAMETOPIC_P_H
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_HELPADDRESSES_H
-#define GUI_TARN_HELPADDRESSES_H
+#ifndef GUI_TARN_HELPADDRESSES_P_H
+#define GUI_TARN_HELPADDRESSES_P_H
 
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>

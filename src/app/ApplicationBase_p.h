@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_APPLICATIONBASEIMP_H
-#define GUI_TARN_APPLICATIONBASEIMP_H
+#ifndef GUI_TARN_APPLICATIONBASE_P_H
+#define GUI_TARN_APPLICATIONBASE_P_H
 
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/MainWindowBase.h>

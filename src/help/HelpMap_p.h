@@ -1,5 +1,5 @@
-#ifndef GUI_TARN_HELPMAP_H
-#define GUI_TARN_HELPMAP_H
+#ifndef GUI_TARN_HELPMAP_P_H
+#define GUI_TARN_HELPMAP_P_H
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
