@@ -1,8 +1,9 @@
 #include "DemoWindow.h"
 #include "diagram/DiagramWindow.h"
+#include "find/FindInFilesDemo.h"
 #include "find/WindowFinderDock.h"
-#include "tools/ToolWindows.h"
 #include "standard/StandardCommands.h"
+#include "tools/ToolWindows.h"
 #include "widgets/DemoWidgets.h"
 
 #include <gui/tarn/ActionManager.h>
@@ -10,6 +11,7 @@
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/EditMenu.h>
 #include <gui/tarn/FileMenu.h>
+#include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/HelpMenu.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/MetaObject.h>
@@ -147,6 +149,20 @@ Gui::Tarn::MdiSubWindow *DemoWindow::newTextDocument()
     return window;
 }
 
+bool DemoWindow::openTextDocument(const QString &fileName)
+{
+    if (Gui::Tarn::FileOpenHandler::activateOpenFile(fileName))
+        return true;
+    Gui::Tarn::PluginManager::Handle plugin =
+        Gui::Tarn::PluginManager::getInstance()->loadPlugin(QLatin1String(documentPlugin));
+    Gui::Tarn::MdiSubWindow *window = nullptr;
+    if (plugin)
+        Gui::Tarn::MetaObject::call(plugin.get(), QStringLiteral("openTextWindow"),
+            Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window), Q_ARG(QMdiArea *, getCentralMdiArea()),
+            Q_ARG(QString, fileName));
+    return window != nullptr;
+}
+
 void DemoWindow::openMainWindow()
 {
     auto *window = new DemoWindow;
@@ -167,6 +183,7 @@ Gui::Tarn::MainWindow *DemoWindow::createMainWindow()
 void DemoWindow::initializeDockWidgets()
 {
     MainWindow::initializeDockWidgets();
+    FindInFilesDemo::install(this);
     addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
     DemoWidgets::install(this);
     addToolWindows(this);

@@ -17,6 +17,8 @@ public:
 
     /** A new text document, through the demo plug-in that owns documents. */
     Gui::Tarn::MdiSubWindow *newTextDocument();
+    /** The text file @p fileName as a document: the one open already, or a new one. */
+    bool openTextDocument(const QString &fileName);
     /** Clones and floated documents get a demo window of their own. */
     Gui::Tarn::MainWindow *createMainWindow() override;
 

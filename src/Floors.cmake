@@ -11,7 +11,7 @@ set(TARN_FLOORS
     "dialogs actions:dialogs widgets:actions,dialogs graphics propsheet:dialogs print:actions,dialogs search"
     "files"
     "mainwindow"
-    "help:app searchui:app handlers:help,app app:help,handlers,searchui")
+    "help:app handlers:help,app searchui:app,handlers,help app:help,handlers,searchui")
 
 # The find-in-files engine and the lowest floors use no more of Qt than this, so
 # that the command-line search tool can be linked without the widget toolkit.

@@ -235,6 +235,155 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifDialog</name>
+    <message>
+        <location filename="../src/searchui/FifDialog.cpp" line="+134"/>
+        <source>&amp;Find what:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File search options</source>
+        <translation>Dateisuche</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>In file &amp;types:</source>
+        <translation>In Datei&amp;typen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a folder to the list of folders to be searched.</source>
+        <translation>Einen Ordner zur Liste der zu durchsuchenden Ordner hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Append</source>
+        <translation>Anhängen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In f&amp;olders:</source>
+        <translation>In &amp;Ordnern:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Look in &amp;sub folders</source>
+        <translation>In &amp;Unterordnern suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this option to search recursively</source>
+        <translation>Diese Option wählen, um auch die Unterordner zu durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Text search options</source>
+        <translation>Textsuche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Match &amp;word</source>
+        <translation>Nur ganzes &amp;Wort</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Match type</source>
+        <translation>Suchart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Literal</source>
+        <translation>Wört&amp;lich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wil&amp;dcard</source>
+        <translation>&amp;Platzhalter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regular &amp;Expression</source>
+        <translation>&amp;Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <location line="+6"/>
+        <source>Find Directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &quot;%1&quot; cannot be searched: its name holds &quot;;&quot;, which separates the folders of the list.</source>
+        <translation>Der Ordner „%1“ kann nicht durchsucht werden: Sein Name enthält „;“, das die Ordner der Liste trennt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Empty Expression</source>
+        <translation>Leerer Suchausdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter the search expression in the &quot;Find what:&quot; field.</source>
+        <translation>Bitte geben Sie den Suchausdruck im Feld „Suchen nach:“ ein.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Bad Expression</source>
+        <translation>Ungültiger Suchausdruck</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Folder to Search</source>
+        <translation>Kein Ordner zu durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>None of the folders &quot;%1&quot; exists.</source>
+        <translation>Keiner der Ordner „%1“ existiert.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FifHit</name>
     <message>
         <location filename="../src/search/FifHit.cpp" line="+39"/>
@@ -248,6 +397,119 @@ und muss beendet werden.</translation>
         <location filename="../src/search/FifHitsModel.cpp" line="+321"/>
         <source>No Search Results</source>
         <translation>Keine Suchergebnisse</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::FifHitsView</name>
+    <message>
+        <location filename="../src/searchui/FifHitsView.cpp" line="+181"/>
+        <location line="+1"/>
+        <source>Clear All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find in Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Find Text in Files</source>
+        <translation>Text in Dateien suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Next Result</source>
+        <translation>Nächstes Ergebnis anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Previous Result</source>
+        <translation>Vorheriges Ergebnis anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Goto</source>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show Current Result</source>
+        <translation>Aktuelles Ergebnis anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save As...</source>
+        <translation>Speichern unter ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Results as a Text File</source>
+        <translation>Ergebnisse als Textdatei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Job</source>
+        <translation>Suche anhalten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+55"/>
+        <source>Found %n line(s)</source>
+        <translation>
+            <numerusform>Gefunden: %n Zeile</numerusform>
+            <numerusform>Gefunden: %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source> in %n file(s)</source>
+        <translation>
+            <numerusform> in %n Datei</numerusform>
+            <numerusform> in %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source> out of %n file(s)</source>
+        <translation>
+            <numerusform>, %n Datei durchsucht</numerusform>
+            <numerusform>, %n Dateien durchsucht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Reach bottom</source>
+        <translation>Ende erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reach bottom, continued from top?</source>
+        <translation>Ende erreicht, am Anfang fortsetzen?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Reach top</source>
+        <translation>Anfang erreicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reach top, continued from bottom?</source>
+        <translation>Anfang erreicht, am Ende fortsetzen?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Searching...</source>
+        <translation>Suche läuft ...</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Searching %1</source>
+        <translation>Durchsuche %1</translation>
     </message>
 </context>
 <context>
@@ -294,9 +556,17 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::FifResultsDockWidget</name>
+    <message>
+        <location filename="../src/searchui/FifResultsDockWidget.cpp" line="+31"/>
+        <source>Find in Files Results</source>
+        <translation>Ergebnisse der Suche in Dateien</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::FifWorker</name>
     <message numerus="yes">
-        <location filename="../src/search/FifWorker.cpp" line="+171"/>
+        <location filename="../src/search/FifWorker.cpp" line="+167"/>
         <source>the expression needs too many steps on %n line(s), which count as not matching</source>
         <translation>
             <numerusform>der Ausdruck benötigt in %n Zeile zu viele Schritte, sie wird als nicht passend gewertet</numerusform>

@@ -58,7 +58,9 @@ void addToMenus(Gui::Tarn::MainWindow *window)
     if (QMenu *edit = menuNamed(bar, "EditMenu"))
         fill(actions, edit,
             { "edit-delete", "edit-unselect-all", "-", "edit-find", "edit-find-next",
-                "edit-find-previous", "edit-find-replace", "-", "edit-object-properties",
+                "edit-find-previous", "edit-find-replace", "-", "find-in-files",
+                "show-next-fifhit", "show-previous-fifhit", "stop-fifjob", "-",
+                "edit-object-properties",
                 "edit-advanced-search", "-", "edit-preferences" });
 
     auto *view = new Gui::Tarn::ViewMenu(window);
@@ -112,7 +114,7 @@ void addToolBars(Gui::Tarn::MainWindow *window)
             "file-print-preview" });
     addToolBar("EditToolBar", QT_TRANSLATE_NOOP("StandardCommands", "Edit"),
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "-",
-            "edit-find", "edit-find-replace" });
+            "edit-find", "edit-find-replace", "find-in-files" });
     addToolBar("ViewToolBar", QT_TRANSLATE_NOOP("StandardCommands", "View"),
         { "view-refresh", "-", "view-zoom-full", "view-zoom-in", "view-zoom-out",
             "view-zoom-to-box", "view-zoom-to-selected", "-", "view-highlight" });

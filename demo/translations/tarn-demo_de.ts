@@ -39,7 +39,7 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../DemoWindow.cpp" line="+45"/>
+        <location filename="../DemoWindow.cpp" line="+47"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
     </message>
@@ -114,7 +114,7 @@
         <translation>Das Dokument-Plug-in konnte nicht geladen werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+22"/>
         <source>Tarn Demo (%1)</source>
         <translation>Tarn Demo (%1)</translation>
     </message>
@@ -143,9 +143,17 @@
     </message>
 </context>
 <context>
+    <name>FindInFilesDemo</name>
+    <message>
+        <location filename="../find/FindInFilesDemo.cpp" line="+50"/>
+        <source>%1 cannot be opened</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>FontPage</name>
     <message>
-        <location line="-138"/>
+        <location filename="../preferences/EditorPreferences.cpp" line="-138"/>
         <source>The quick brown fox	jumps over the lazy dog</source>
         <translation>Franz jagt im komplett verwahrlosten	Taxi quer durch Bayern</translation>
     </message>

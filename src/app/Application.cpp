@@ -106,6 +106,7 @@ void Application::createActions()
     addMediatedAction<EditAdvancedSearchAction>(actions, this);
     addMediatedAction<ViewToolBarLargeIconsAction>(actions, this);
     addMediatedAction<HelpWhatsThisAction>(actions, this);
+    addMediatedAction<FifAction>(actions, this);
 
     actions->addHandler(new FileNewHandler(this));
     actions->addHandler(new FileOpenHandler(this));
@@ -116,6 +117,7 @@ void Application::createActions()
     actions->addHandler(new EditPreferencesHandler(this));
     actions->addHandler(new IconSizeHandler(this));
     actions->addHandler(new HelpWhatsThisHandler(this));
+    actions->addHandler(new FifHandler(this));
 }
 
 void Application::connectActions()
@@ -133,6 +135,7 @@ void Application::connectActions()
     actions->setMediatorHandler(EditPreferencesAction::Name(), EditPreferencesHandler::Name());
     actions->setMediatorHandler(HelpWhatsThisAction::Name(), HelpWhatsThisHandler::Name());
     actions->setMediatorHandler(ViewToolBarLargeIconsAction::Name(), IconSizeHandler::Name());
+    actions->setMediatorHandler(FifAction::Name(), FifHandler::Name());
 }
 
 } // namespace Tarn

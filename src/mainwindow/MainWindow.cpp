@@ -16,6 +16,7 @@
 #include <gui/tarn/WindowDockHandler.h>
 #include <gui/tarn/WindowFloatHandler.h>
 
+#include "MainWindowExtensions_p.h"
 #include "MainWindowLookUp_p.h"
 #include "StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
@@ -240,6 +241,12 @@ void MainWindow::createActions()
     addHandler<FilePrintHandler>(this);
     addHandler<FilePrintPreviewHandler>(this);
     addWorkspaceHandlers(this);
+}
+
+void MainWindow::initializeDockWidgets()
+{
+    MainWindowBase::initializeDockWidgets();
+    MainWindowExtensions::setUpDockWidgets(this);
 }
 
 MainWindow *MainWindow::createMainWindow()

@@ -5,6 +5,7 @@
 #include "FifJob_p.h"
 #include "FifMatcher_p.h"
 #include "FifScanPool_p.h"
+#include "FifStandardFolders_p.h"
 
 #include <gui/tarn/FifWorker.h>
 
@@ -21,11 +22,6 @@ namespace {
 
 const QDir::Filters walkFilters =
     QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot;
-
-// The names by which a folder list refers to the standard places.
-const char currentDirectoryName[] = "Current Directory";
-const char homeDirectoryName[] = "Home Directory";
-const char rootDirectoryName[] = "Root Directory";
 
 // What entryFailed() hears, in place of an errno, for a file named to the search that is
 // neither a regular file nor a folder: it was not searched.
@@ -330,16 +326,8 @@ void FifWorker::search()
     if (!d->matcher.isValid())
         return;
     QList<QDir> folders;
-    for (const QString &part : d->input.where.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(currentDirectoryName))
-            addFolder(d->base.path(), folders);
-        else if (part == QLatin1String(homeDirectoryName))
-            addFolder(QDir::homePath(), folders);
-        else if (part == QLatin1String(rootDirectoryName))
-            addFolder(QDir::rootPath(), folders);
-        else
-            addFolder(part, folders);
-    }
+    for (const QString &part : d->input.where.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        addFolder(FifStandardFolders::resolve(part, d->base.path()), folders);
     d->scanWhile([&] {
         for (const QDir &folder : std::as_const(folders)) {
             if (d->stopRequested())

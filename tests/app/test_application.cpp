@@ -464,6 +464,10 @@ private Q_SLOTS:
                 });
         app()->updateActions(editor);
         disconnect(connection);
+        // The window's own tool windows (find-in-files results) are announced too.
+        const QList<QObject *> made { dock, otherSub, focusedSub, editor, toolSub, nestedDock };
+        announced.removeIf(
+            [&made](const QPair<QObject *, bool> &entry) { return !made.contains(entry.first); });
 
         QCOMPARE(dock->calls, QList<bool> { false });
         QCOMPARE(otherSub->calls, QList<bool> { false });

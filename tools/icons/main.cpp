@@ -117,6 +117,9 @@ const IconChoice iconChoices[] = {
     { "show-next-fifhit", "go-next" },
     { "show-previous-fifhit", "go-previous" },
     { "stop-fifjob", "process-stop" },
+    // The find-in-files results panel's own tool buttons.
+    { "clear-all", "edit-clear-all" },
+    { "show-current-fifhit", "go-jump" },
     { "insertion-point", "go-jump" },
     // The print preview's own tool buttons.
     { "properties", "document-properties" },

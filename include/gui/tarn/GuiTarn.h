@@ -58,12 +58,16 @@
 #include <gui/tarn/FatalErrorMsgHandler.h>
 #include <gui/tarn/FifAction.h>
 #include <gui/tarn/FifActionMapper.h>
+#include <gui/tarn/FifDialog.h>
+#include <gui/tarn/FifHandler.h>
 #include <gui/tarn/FifHit.h>
 #include <gui/tarn/FifHitList.h>
 #include <gui/tarn/FifHitsModel.h>
+#include <gui/tarn/FifHitsView.h>
 #include <gui/tarn/FifInput.h>
 #include <gui/tarn/FifJob.h>
 #include <gui/tarn/FifManager.h>
+#include <gui/tarn/FifResultsDockWidget.h>
 #include <gui/tarn/FifSettings.h>
 #include <gui/tarn/FifWorker.h>
 #include <gui/tarn/FileCloseAction.h>

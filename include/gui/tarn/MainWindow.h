@@ -65,6 +65,9 @@ public:
 protected:
     void createActions() override;
     void initializeCentralWidget() override;
+    /** Adds the standard tool windows, among them the find-in-files results (FifResultsDockWidget).
+     */
+    void initializeDockWidgets() override;
 
 private:
     std::unique_ptr<MainWindowImp> const d;
