@@ -56,10 +56,10 @@ void DemoWindow::createActions()
         demoAction(this, QStringLiteral("demo-new-main-window"), tr("New &Main Window"));
     connect(newWindow, &QAction::triggered, this, &DemoWindow::openMainWindow);
     actions->addAction(newWindow);
-    QAction *exit =
-        demoAction(this, QStringLiteral("demo-close-window"), tr("E&xit"), QKeySequence::Quit);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    actions->addAction(exit);
+    // The library's Exit asks about unsaved documents of every window; it takes
+    // the desktop's Quit key.
+    if (QAction *exit = actions->getAction(QStringLiteral("file-exit")))
+        exit->setShortcut(QKeySequence::Quit);
     QAction *loadPlugins =
         demoAction(this, QStringLiteral("demo-load-delayed-plugins"), tr("Load Delayed Plug-ins"));
     connect(loadPlugins, &QAction::triggered, this,
@@ -68,12 +68,6 @@ void DemoWindow::createActions()
     QAction *diagram = demoAction(this, QStringLiteral("demo-diagram"), tr("&Diagram Window"));
     connect(diagram, &QAction::triggered, this, [] { DiagramWindow::showNew(); });
     actions->addAction(diagram);
-    if (auto *application = Gui::Tarn::ApplicationBase::getInstance()) {
-        QAction *about = demoAction(this, QStringLiteral("demo-about"), tr("&About"));
-        connect(
-            about, &QAction::triggered, application, &Gui::Tarn::ApplicationBase::showAboutDialog);
-        actions->addAction(about);
-    }
 }
 
 void DemoWindow::initializeMenuBar()
@@ -95,7 +89,7 @@ void DemoWindow::initializeMenuBar()
     file->addMenu(new Gui::Tarn::MruFileListMenu(file));
     fill(file,
         { "-", "file-save", "file-save-as", "file-save-all", "file-close", "-",
-            "demo-new-main-window", "-", "demo-close-window" });
+            "demo-new-main-window" });
     QMenu *edit = addMenu(new Gui::Tarn::EditMenu(this), tr("&Edit"));
     fill(edit,
         { "edit-undo", "edit-redo", "-", "edit-cut", "edit-copy", "edit-paste", "-",
@@ -107,8 +101,7 @@ void DemoWindow::initializeMenuBar()
             "demo-new-main-window" });
     QMenu *tools = addMenu(new Gui::Tarn::ToolsMenu(this), tr("&Tools"));
     fill(tools, { "demo-load-delayed-plugins", "demo-diagram" });
-    QMenu *help = addMenu(new Gui::Tarn::HelpMenu(this), tr("&Help"));
-    fill(help, { "demo-about" });
+    addMenu(new Gui::Tarn::HelpMenu(this), tr("&Help"));
     StandardCommands::addToMenus(this);
 }
 
@@ -167,7 +160,8 @@ void DemoWindow::openMainWindow()
 {
     auto *window = new DemoWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(tr("Tarn Demo (%1)").arg(window->objectName()));
+    static int windowNumber = 1;
+    window->setWindowTitle(tr("Tarn Demo - Window %1").arg(++windowNumber));
     window->move(pos() + QPoint(40, 40));
     window->show();
     window->newTextDocument();
@@ -187,4 +181,6 @@ void DemoWindow::initializeDockWidgets()
     addDockWidget(Qt::BottomDockWidgetArea, new WindowFinderDock(getCentralMdiArea(), this));
     DemoWidgets::install(this);
     addToolWindows(this);
+    // Plug-ins loaded for an earlier window add their tool windows here too.
+    Gui::Tarn::PluginManager::getInstance()->createDockWidgets(this);
 }

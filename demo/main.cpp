@@ -16,11 +16,16 @@
 #include <gui/tarn/PropItem.h>
 #include <gui/tarn/PropSheet.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/RecoveryManager.h>
+#include <gui/tarn/Settings.h>
 
+#include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QSplashScreen>
 
 #include <cstdio>
 #include <thread>
@@ -80,6 +85,46 @@ void reportWhenSettled(DemoWindow *window)
     });
 }
 
+/**
+ * -slow-start MS: each plug-in takes MS milliseconds longer to load, as on a slow
+ * machine, so that the splash screen is seen; once the first has loaded the demo
+ * prints whether a splash screen shows ("splash=1").
+ */
+void slowDownStartUp(const QStringList &arguments)
+{
+    const qsizetype option = arguments.indexOf(QStringLiteral("-slow-start"));
+    if (option < 0 || option + 1 >= arguments.size())
+        return;
+    const int delay = qBound(0, arguments.at(option + 1).toInt(), 60000);
+    QObject::connect(Gui::Tarn::PluginManager::getInstance(),
+        &Gui::Tarn::PluginManager::pluginLoaded, [delay] {
+            QEventLoop waiting;
+            QTimer::singleShot(delay, &waiting, &QEventLoop::quit);
+            waiting.exec();
+            bool shown = false;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                shown = shown || (qobject_cast<QSplashScreen *>(widget) && widget->isVisible());
+            std::printf("splash=%d\n", shown ? 1 : 0);
+            std::fflush(stdout);
+        });
+}
+
+/**
+ * With -recovery-interval SECONDS, recovery copies of modified documents are
+ * written that often from now on (0 turns them off); the setting is kept.
+ */
+void applyRecoveryInterval(Gui::Tarn::Application &application)
+{
+    const QStringList arguments = application.arguments();
+    const qsizetype option = arguments.indexOf(QStringLiteral("-recovery-interval"));
+    bool isNumber = false;
+    const int seconds = arguments.value(option + 1).toInt(&isNumber);
+    if (option < 0 || !isNumber || seconds < 0)
+        return;
+    application.getSettings()->setValue(QStringLiteral("Recovery/IntervalSeconds"), seconds);
+    application.getRecoveryManager()->reloadSettings();
+}
+
 /** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown (start-up
  * benchmark). */
 void quitWhenShown(DemoWindow *window)
@@ -136,8 +181,10 @@ void openFilesOfCommandLine(Gui::Tarn::Application &application)
     for (qsizetype i = 0; open && i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("-fn") || argument == QLatin1String("-font")
-            || argument == QLatin1String("-open-in-background"))
-            ++i; // the font's name, or the file a worker thread opens
+            || argument == QLatin1String("-open-in-background")
+            || argument == QLatin1String("-slow-start")
+            || argument == QLatin1String("-recovery-interval"))
+            ++i; // the font's name, the file a worker thread opens, or a number
         else if (!argument.startsWith(QLatin1Char('-')))
             open->openFile(argument, true, true);
     }
@@ -184,22 +231,28 @@ int main(int argc, char **argv)
 {
     Gui::Tarn::Application application(argc, argv);
     QObject::connect(&application, &Gui::Tarn::ApplicationBase::showCommandLineOptions, [] {
-        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-open-in-background FILE] [-h|-help]"
-                    " [file...]\n"
+        std::printf("Usage: tarn-demo [-nosplash] [-diagram] [-slow-start MS] [-open-in-background FILE]"
+                    " [-recovery-interval SECONDS] [-h|-help] [file...]\n"
                     "       tarn-demo --print-pdf FILE DOCUMENT\n"
                     "  -nosplash   start without the splash screen\n"
                     "  -diagram    open the diagram window too\n"
+                    "  -slow-start MS\n"
+                    "              load each plug-in MS milliseconds slower (shows the splash)\n"
                     "  -open-in-background FILE\n"
                     "              open FILE from a worker thread through the file supervisor\n"
+                    "  -recovery-interval SECONDS\n"
+                    "              copy modified documents for crash recovery that often\n"
                     "  --print-pdf FILE DOCUMENT\n"
                     "              print the text file DOCUMENT to the PDF file FILE and exit\n"
                     "  -help       show this text and exit\n"
                     "  file...     text files to open\n");
     });
     application.emitShowCommandLineOptions();
+    application.setApplicationVersion(QStringLiteral(TARN_DEMO_VERSION));
     application.setSplashScreenName(QStringLiteral("gui-tarn-splash-screen"));
     application.setHelpFileName(HelpDemo::helpFileName());
 
+    slowDownStartUp(application.arguments());
     // The sample plug-in loads while the first window is built, under the splash screen.
     Gui::Tarn::PluginManager::getInstance()->addStartupPlugin(QStringLiteral("libTarnDemoPlugin"));
     EditorPreferences editorPreferences(&application);
@@ -221,6 +274,7 @@ int main(int argc, char **argv)
             application, window, arguments.at(printOption + 1), arguments.at(printOption + 2));
     }
     window.show();
+    applyRecoveryInterval(application);
     // A first start, or one without a saved layout, opens a document to type in.
     if (window.getCentralMdiArea() && window.getCentralMdiArea()->getSubWindowCount() == 0)
         window.newTextDocument();

@@ -62,13 +62,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+49"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+50"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+197"/>
         <source>Failed to create a printer.
 </source>
         <translation type="unfinished"></translation>
@@ -205,6 +205,33 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::DocumentFileState</name>
+    <message>
+        <location filename="../src/files/DocumentFileState.cpp" line="+84"/>
+        <source>The file
+%1
+has been changed on disk since you opened or last saved it.
+
+Do you want to overwrite it with your version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 was changed on disk and has been reloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::DontShowMeAgainDialog</name>
     <message>
         <location filename="../src/dialogs/DontShowMeAgainDialog.cpp" line="+26"/>
@@ -229,6 +256,69 @@ and must be shut down.</source>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ExternalChangeBar</name>
+    <message>
+        <location filename="../src/files/ExternalChangeBar.cpp" line="+62"/>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keep Mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Always reload unmodified documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 has been deleted or moved away. The document keeps its contents; Save writes the file back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has been changed on disk by another program, and you have unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has been changed on disk by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Reload %1 from disk and discard your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discard and Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be reloaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -335,7 +425,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+106"/>
         <location line="+6"/>
         <source>Find Directory</source>
         <translation type="unfinished"></translation>
@@ -351,7 +441,7 @@ and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Empty Expression</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,8 +490,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::FifHitsView</name>
     <message>
-        <location filename="../src/searchui/FifHitsView.cpp" line="+181"/>
-        <location line="+1"/>
+        <location filename="../src/searchui/FifHitsView.cpp" line="+179"/>
         <source>Clear All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,7 +566,7 @@ and must be shut down.</source>
         </translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>Reach bottom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,7 +762,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FindBar</name>
     <message>
-        <location filename="../src/search/FindBar.cpp" line="+135"/>
+        <location filename="../src/search/FindBar.cpp" line="+138"/>
         <source>Phrase not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -725,12 +814,12 @@ or any file with the extension &apos;%2&apos;</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+266"/>
+        <location line="+270"/>
         <source>Find</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-268"/>
         <source>Display in Find mode</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,7 +924,7 @@ or any file with the extension &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Replace with:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1230,8 +1319,13 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
+        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+206"/>
         <source>Float (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Float</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1278,8 +1372,17 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ModifiedFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="+249"/>
+        <source>Do you want to save the changes you made to:
+&apos;%1&apos;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1314,6 +1417,19 @@ is not a regular file.</source>
     <message>
         <location line="+43"/>
         <source>Opens a new window of this type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::OpenFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="-153"/>
+        <source>All Quarva Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1570,6 +1686,96 @@ is not a regular file.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::RecoveryDialog</name>
+    <message>
+        <location filename="../src/files/RecoveryDialog.cpp" line="+21"/>
+        <source>Recover Documents - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program ended without saving these documents. Recovered documents open with the changes they had; save them to keep them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>never saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::RecoveryManager</name>
+    <message>
+        <location filename="../src/files/RecoveryManager.cpp" line="+150"/>
+        <source>Recovery copies cannot be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryStore.cpp" line="+56"/>
+        <location line="+9"/>
+        <source>The recovery data cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+165"/>
+        <source>The recovery data is too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+19"/>
+        <source>The recovery record is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
+        <source>The recovery copy is missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>This document cannot be restored here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryWriter.cpp" line="+96"/>
+        <source>The folder %1 cannot be created or made private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::SaveModifiedFilesDialog</name>
     <message>
         <location filename="../src/dialogs/SaveModifiedFilesDialog.cpp" line="+27"/>
@@ -1582,7 +1788,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>&amp;Check All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1768,7 +1974,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::ToolBarListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-222"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-225"/>
         <source>&amp;Toolbars</source>
         <translation type="unfinished"></translation>
     </message>

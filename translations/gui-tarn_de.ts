@@ -62,14 +62,14 @@
         <translation>In einer Quarva-Anwendung ist ein unerwarteter Fehler aufgetreten; sie wird jetzt beendet. Weitere Hilfe finden Sie in der Answers-Datenbank und in anderen Online-Quellen unter %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+49"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+50"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation>Diese Anwendung hat eine unzulässige Operation ausgeführt
 und muss beendet werden.</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+197"/>
         <source>Failed to create a printer.
 </source>
         <translation>Der Drucker konnte nicht eingerichtet werden.
@@ -207,6 +207,37 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::DocumentFileState</name>
+    <message>
+        <location filename="../src/files/DocumentFileState.cpp" line="+84"/>
+        <source>The file
+%1
+has been changed on disk since you opened or last saved it.
+
+Do you want to overwrite it with your version?</source>
+        <translation>Die Datei
+%1
+wurde auf dem Datenträger geändert, seit Sie sie geöffnet oder zuletzt gespeichert haben.
+
+Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>%1 was changed on disk and has been reloaded.</source>
+        <translation>%1 wurde auf dem Datenträger geändert und neu geladen.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::DontShowMeAgainDialog</name>
     <message>
         <location filename="../src/dialogs/DontShowMeAgainDialog.cpp" line="+26"/>
@@ -232,6 +263,69 @@ und muss beendet werden.</translation>
         <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ExternalChangeBar</name>
+    <message>
+        <location filename="../src/files/ExternalChangeBar.cpp" line="+62"/>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore</source>
+        <translation>&amp;Ignorieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Always reload unmodified documents</source>
+        <translation>Unveränderte Dokumente immer neu laden</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 has been deleted or moved away. The document keeps its contents; Save writes the file back.</source>
+        <translation>%1 wurde gelöscht oder verschoben. Das Dokument behält seinen Inhalt; Speichern schreibt die Datei zurück.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has been changed on disk by another program, and you have unsaved changes.</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert, und Sie haben ungespeicherte Änderungen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 has been changed on disk by another program.</source>
+        <translation>%1 wurde von einem anderen Programm auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Reload %1 from disk and discard your changes?</source>
+        <translation>%1 vom Datenträger neu laden und Ihre Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Discard and Reload</source>
+        <translation>&amp;Verwerfen und neu laden</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be reloaded.</source>
+        <translation>%1 konnte nicht neu geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -337,7 +431,7 @@ und muss beendet werden.</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+106"/>
         <location line="+6"/>
         <source>Find Directory</source>
         <translation>Ordner wählen</translation>
@@ -353,7 +447,7 @@ und muss beendet werden.</translation>
         <translation>In Dateien suchen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Empty Expression</source>
         <translation>Leerer Suchausdruck</translation>
     </message>
@@ -402,8 +496,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::FifHitsView</name>
     <message>
-        <location filename="../src/searchui/FifHitsView.cpp" line="+181"/>
-        <location line="+1"/>
+        <location filename="../src/searchui/FifHitsView.cpp" line="+179"/>
         <source>Clear All</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -482,7 +575,7 @@ und muss beendet werden.</translation>
         </translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+118"/>
         <source>Reach bottom</source>
         <translation>Ende erreicht</translation>
     </message>
@@ -682,7 +775,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FindBar</name>
     <message>
-        <location filename="../src/search/FindBar.cpp" line="+135"/>
+        <location filename="../src/search/FindBar.cpp" line="+138"/>
         <source>Phrase not found</source>
         <translation>Suchbegriff nicht gefunden</translation>
     </message>
@@ -734,12 +827,12 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+266"/>
+        <location line="+270"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-268"/>
         <source>Display in Find mode</source>
         <translation>Im Modus „Suchen“ anzeigen</translation>
     </message>
@@ -844,7 +937,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
         <translation>Erweiterte Suche</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Replace with:</source>
         <translation>Ersetzen durch:</translation>
     </message>
@@ -1247,7 +1340,12 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+121"/>
+        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+206"/>
+        <source>Float</source>
+        <translation>Abgedockt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Float (</source>
         <translation>Abgedockt (</translation>
     </message>
@@ -1299,9 +1397,19 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Fenste&amp;r</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ModifiedFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="+249"/>
+        <source>Do you want to save the changes you made to:
+&apos;%1&apos;?</source>
+        <translation>Möchten Sie die Änderungen speichern, die Sie vorgenommen haben an:
+&apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1444,19 @@ ist keine gewöhnliche Datei.</translation>
         <location line="+43"/>
         <source>Opens a new window of this type</source>
         <translation>Öffnet ein neues Fenster dieses Typs</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::OpenFileData</name>
+    <message>
+        <location filename="../src/files/FileRecords.cpp" line="-150"/>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>All Quarva Files</source>
+        <translation>Alle Quarva-Dateien</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1712,96 @@ ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::RecoveryDialog</name>
+    <message>
+        <location filename="../src/files/RecoveryDialog.cpp" line="+21"/>
+        <source>Recover Documents - %1</source>
+        <translation>Dokumente wiederherstellen - %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The program ended without saving these documents. Recovered documents open with the changes they had; save them to keep them.</source>
+        <translation>Das Programm wurde beendet, ohne diese Dokumente zu speichern. Wiederhergestellte Dokumente öffnen sich mit ihren Änderungen; speichern Sie sie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>never saved</source>
+        <translation>nie gespeichert</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::RecoveryManager</name>
+    <message>
+        <location filename="../src/files/RecoveryManager.cpp" line="+150"/>
+        <source>Recovery copies cannot be written: %1</source>
+        <translation>Wiederherstellungskopien können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryStore.cpp" line="+56"/>
+        <location line="+9"/>
+        <source>The recovery data cannot be read.</source>
+        <translation>Die Wiederherstellungsdaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+165"/>
+        <source>The recovery data is too large.</source>
+        <translation>Die Wiederherstellungsdaten sind zu groß.</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+19"/>
+        <source>The recovery record is damaged.</source>
+        <translation>Der Wiederherstellungseintrag ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+35"/>
+        <source>The recovery copy is missing or incomplete.</source>
+        <translation>Die Wiederherstellungskopie fehlt oder ist unvollständig.</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>This document cannot be restored here.</source>
+        <translation>Dieses Dokument kann hier nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/files/RecoveryWriter.cpp" line="+96"/>
+        <source>The folder %1 cannot be created or made private.</source>
+        <translation>Der Ordner %1 kann nicht angelegt oder nicht privat gemacht werden.</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::SaveModifiedFilesDialog</name>
     <message>
         <location filename="../src/dialogs/SaveModifiedFilesDialog.cpp" line="+27"/>
@@ -1603,7 +1814,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>Die folgenden Dateien wurden geändert.  Um alle geänderten Dateien zu speichern, klicken Sie auf „OK“. Um nur einige der geänderten Dateien zu speichern, entfernen Sie die Häkchen bei den Dateien, die Sie nicht speichern möchten, und klicken Sie auf „OK“. Um fortzufahren, ohne Dateien zu speichern, klicken Sie auf „Alle abwählen“ und dann auf „OK“. Oder klicken Sie auf „Abbrechen“, um diesen Vorgang abzubrechen.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>&amp;Check All</source>
         <translation>&amp;Alle auswählen</translation>
     </message>
@@ -1789,7 +2000,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::ToolBarListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-222"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-225"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Werkzeugleisten</translation>
     </message>

@@ -17,12 +17,16 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPlainTextDocumentLayout>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtXml/QDomDocument>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +51,24 @@ TextModel::TextModel(QObject *parent)
 QTextDocument *TextModel::document() const
 {
     return m_document;
+}
+
+bool TextModel::supportsRecovery() const
+{
+    return true;
+}
+
+bool TextModel::writeRecoveryData(QIODevice &device) const
+{
+    const QByteArray text = m_document->toPlainText().toUtf8();
+    return device.write(text) == text.size();
+}
+
+bool TextModel::readRecoveryData(QIODevice &device)
+{
+    const QByteArray text = device.readAll();
+    m_document->setPlainText(QString::fromUtf8(text));
+    return true;
 }
 
 bool TextModel::openFile(QString fileName)
@@ -91,6 +113,27 @@ TextSubWindow::TextSubWindow(QMdiArea *area, TextModel *model)
         Gui::Tarn::String::convert(Gui::Tarn::ApplicationBase::getHelpFileName()), "text-editor");
     setWidget(m_findable);
     model->addWidget(this);
+    // With TARN_DEMO_REPORT set, the smoke test hears of changes on disk and of the
+    // bar they bring up.
+    if (qEnvironmentVariableIsSet("TARN_DEMO_REPORT"))
+        connect(model, &Gui::Tarn::Model::fileChangedOnDisk, this,
+            [this](Gui::Tarn::Model *, Gui::Tarn::Model::DiskChange change) {
+                QTimer::singleShot(0, this, [this, change] {
+                    QStringList buttons;
+                    const QWidget *bar =
+                        findChild<QWidget *>(QStringLiteral("external-change-bar"));
+                    for (const QAbstractButton *button :
+                        bar ? bar->findChildren<QAbstractButton *>() : QList<QAbstractButton *>())
+                        if (!button->isHidden())
+                            buttons.append(button->objectName());
+                    buttons.sort();
+                    std::printf("external-change=%s bar=%s\n",
+                        change == Gui::Tarn::Model::Removed ? "removed" : "modified",
+                        bar && !bar->isHidden() ? qPrintable(buttons.join(QLatin1Char(',')))
+                                                : "hidden");
+                    std::fflush(stdout);
+                });
+            });
     // The text's own undo state and selection decide the edit commands.
     connect(m_editor, &QPlainTextEdit::undoAvailable, this, &MdiSubWindow::requestActionUpdate);
     connect(m_editor, &QPlainTextEdit::redoAvailable, this, &MdiSubWindow::requestActionUpdate);
@@ -137,6 +180,8 @@ void TextSubWindow::updateActions(bool isActive)
     actions->updateMediatorTarget(
         QStringLiteral("file-close"), this, isActive, true, SLOT(close()));
     actions->updateMediatorTarget(
+        QStringLiteral("window-new"), this, isActive, true, SLOT(openAnotherWindow()));
+    actions->updateMediatorTarget(
         QStringLiteral("edit-find"), m_findable, isActive, true, SLOT(showFind()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-replace"), m_findable, isActive, true, SLOT(showFindReplace()));
@@ -144,6 +189,18 @@ void TextSubWindow::updateActions(bool isActive)
         QStringLiteral("edit-find-next"), m_findable, isActive, true, SLOT(findNext()));
     actions->updateMediatorTarget(
         QStringLiteral("edit-find-previous"), m_findable, isActive, true, SLOT(findPrevious()));
+}
+
+void TextSubWindow::openAnotherWindow()
+{
+    auto *model = qobject_cast<TextModel *>(getModel());
+    if (!model || !mdiArea())
+        return;
+    auto *window = new TextSubWindow(mdiArea(), model);
+    if (Gui::Tarn::MainWindowBase *mainWindow = Gui::Tarn::MainWindowBase::getInstance(this))
+        window->setObjectName(mainWindow->getNameGenerator()->getNextName(
+            QStringLiteral("TextDocument"), "%d", 1, true));
+    window->m_editor->setFocus();
 }
 
 QStringList TextSubWindow::lines() const

@@ -19,6 +19,11 @@ public:
 
     QTextDocument *document() const;
 
+    // The text is all there is: it makes the recovery copy, in UTF-8.
+    bool supportsRecovery() const override;
+    bool writeRecoveryData(QIODevice &device) const override;
+    bool readRecoveryData(QIODevice &device) override;
+
 public Q_SLOTS:
     bool openFile(QString fileName) override;
     bool saveFile(QString fileName) override;
@@ -48,6 +53,10 @@ public:
 
     int getPrintPageCount(QPrinter *printer) override;
     void printPage(int pageIndex, QPainter *painter, QPrinter *printer) override;
+
+public Q_SLOTS:
+    /** Another window on this window's text (Window > New Window). */
+    void openAnotherWindow();
 
 protected:
     void updateActions(bool isActive) override;

@@ -24,7 +24,14 @@ void report(const FindBar *bar, const char *what)
         return;
     const bool red =
         bar->getFindCombo()->lineEdit()->palette().color(QPalette::Base) == QColor(255, 88, 85);
-    std::printf("find=%s red=%d\n", what, red ? 1 : 0);
+    // Buttons narrower than their text needs show it cut off.
+    int clipped = 0;
+    for (const QToolButton *button : bar->findChildren<QToolButton *>()) {
+        if (button->isVisible() && !button->text().isEmpty()
+            && button->width() < button->sizeHint().width())
+            ++clipped;
+    }
+    std::printf("find=%s red=%d clipped=%d\n", what, red ? 1 : 0, clipped);
     std::fflush(stdout);
 }
 

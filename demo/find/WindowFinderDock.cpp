@@ -3,7 +3,9 @@
 #include <gui/tarn/FindBar.h>
 #include <gui/tarn/FindWidget.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -66,7 +68,12 @@ void WindowFinderDock::find(const QString &name, bool forward)
         const int index = ((start + (forward ? step : -step)) % count + count) % count;
         if (!matches(windows.at(index), name))
             continue;
+        // The person goes on typing in the find field: the document comes to the
+        // front without taking the focus, or Enter would type into it.
+        const QPointer<QWidget> typingIn = QApplication::focusWidget();
         m_area->setActiveSubWindow(windows.at(index));
+        if (typingIn && isAncestorOf(typingIn))
+            typingIn->setFocus(Qt::OtherFocusReason);
         const bool wentRound = forward ? index <= current : index >= current;
         if (current >= 0 && wentRound)
             m_find->onEndOfData();

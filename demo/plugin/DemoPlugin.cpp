@@ -11,6 +11,7 @@
 #include <gui/tarn/FileSupervisor.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/NewFileData.h>
+#include <gui/tarn/NewWindowData.h>
 #include <gui/tarn/OpenFileData.h>
 #include <gui/tarn/PropItem.h>
 #include <gui/tarn/PropSheet.h>
@@ -110,6 +111,9 @@ void DemoPlugin::onDataRequested(Gui::Tarn::DataCollector &request)
 {
     if (request.wantsNewFileData())
         request.append(Gui::Tarn::NewFileData(this, "1newTextFile()", tr("Text document")));
+    if (request.wantsNewWindowData())
+        request.append(Gui::Tarn::NewWindowData(this, "1newTextWindow(QMdiArea*)",
+            tr("Text document"), QStringLiteral("gui-tarn-file-new")));
     if (request.wantsOpenFileData())
         request.append(Gui::Tarn::OpenFileData(this, "1openTextFile(QString)", tr("Text files"),
             QStringLiteral("*.txt *.text *.log *.md")));
@@ -127,6 +131,11 @@ void DemoPlugin::createPreferencesPage(QWidget *parent, Gui::Tarn::PropItem *ite
 bool DemoPlugin::newTextFile()
 {
     QMdiArea *area = currentDocumentArea();
+    return area && createTextWindow(area);
+}
+
+bool DemoPlugin::newTextWindow(QMdiArea *area)
+{
     return area && createTextWindow(area);
 }
 

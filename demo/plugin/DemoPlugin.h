@@ -15,7 +15,7 @@ class DataCollector;
 class FileSupervisor;
 class MdiSubWindow;
 class PropItem;
-}
+} // namespace Gui::Tarn
 
 /**
  * The demo's sample plug-in: it adds a tool window to each main window and owns
@@ -46,6 +46,8 @@ public Q_SLOTS:
     void onDataRequested(Gui::Tarn::DataCollector &request);
     /** A new text document in the current main window. */
     bool newTextFile();
+    /** A new text document in @p area (Window > New). */
+    bool newTextWindow(QMdiArea *area);
     /**
      * The text file @p fileName in the current main window; false when unreadable.
      * A file that is open already is brought to the front instead.

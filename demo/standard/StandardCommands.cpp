@@ -53,8 +53,7 @@ void addToMenus(Gui::Tarn::MainWindow *window)
     Gui::Tarn::ActionManager *actions = window->getActionManager();
     QMenuBar *bar = window->menuBar();
     if (QMenu *file = menuNamed(bar, "FileMenu"))
-        fill(actions, file,
-            { "-", "file-print", "file-print-preview", "-", "file-quit", "file-exit" });
+        fill(actions, file, { "-", "file-print", "file-print-preview", "-", "file-exit" });
     if (QMenu *edit = menuNamed(bar, "EditMenu"))
         fill(actions, edit,
             { "edit-delete", "edit-unselect-all", "-", "edit-find", "edit-find-next",

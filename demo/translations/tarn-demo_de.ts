@@ -4,7 +4,8 @@
 <context>
     <name>DemoPlugin</name>
     <message>
-        <location filename="../plugin/DemoPlugin.cpp" line="+112"/>
+        <location filename="../plugin/DemoPlugin.cpp" line="+113"/>
+        <location line="+3"/>
         <source>Text document</source>
         <translation>Textdokument</translation>
     </message>
@@ -16,12 +17,12 @@
     <message>
         <location line="+3"/>
         <location line="+1"/>
-        <location line="+28"/>
+        <location line="+33"/>
         <source>Sample Plug-in</source>
         <translation>Beispiel-Plug-in</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-33"/>
         <source>This page comes from the demo&apos;s sample plug-in.</source>
         <translation>Diese Seite stammt aus dem Beispiel-Plug-in der Demo.</translation>
     </message>
@@ -31,7 +32,7 @@
         <translation>Werkzeugfenster des Beispiel-Plug-ins &amp;anzeigen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
         <source>This tool window comes from the demo&apos;s sample plug-in, which also provides the text documents.</source>
         <translation>Dieses Werkzeugfenster stammt aus dem Beispiel-Plug-in der Demo, das auch die Textdokumente bereitstellt.</translation>
     </message>
@@ -39,42 +40,37 @@
 <context>
     <name>DemoWindow</name>
     <message>
-        <location filename="../DemoWindow.cpp" line="+47"/>
+        <location filename="../DemoWindow.cpp" line="+164"/>
+        <source>Tarn Demo - Window %1</source>
+        <translation>Tarn Demo - Fenster %1</translation>
+    </message>
+    <message>
+        <location line="-117"/>
         <source>Tarn Demo</source>
         <translation>Tarn Demo</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <location line="+48"/>
+        <location line="+15"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-38"/>
         <source>Load Delayed Plug-ins</source>
         <translation>Verzögerte Plug-ins laden</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="-48"/>
         <source>New &amp;Main Window</source>
         <translation>Neues &amp;Hauptfenster</translation>
     </message>
@@ -84,7 +80,7 @@
         <translation>&amp;Diagrammfenster</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
@@ -94,7 +90,7 @@
         <translation>&amp;Fenster</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Loaded plug-in %1</source>
         <translation>Plug-in %1 geladen</translation>
     </message>
@@ -112,11 +108,6 @@
         <location line="+20"/>
         <source>The document plug-in could not be loaded</source>
         <translation>Das Dokument-Plug-in konnte nicht geladen werden</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Tarn Demo (%1)</source>
-        <translation>Tarn Demo (%1)</translation>
     </message>
 </context>
 <context>

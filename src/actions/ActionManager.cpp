@@ -307,6 +307,13 @@ void ActionManager::updateMediatorTarget(
         mediator->updateTarget(target, activate, enabled, slot);
 }
 
+void ActionManager::updateMediatorTargetCall(const QString &mediatorName, QObject *target,
+    bool activate, bool enabled, const std::function<void()> &call)
+{
+    if (ActionMediator *mediator = getMediator(mediatorName))
+        mediator->updateTargetCall(target, activate, enabled, call);
+}
+
 void ActionManager::setActionEnabled(const QString &actionName, bool enabled)
 {
     if (QAction *action = getAction(actionName))

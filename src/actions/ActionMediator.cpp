@@ -43,14 +43,50 @@ public:
         before ? container->insertAction(before, action) : container->addAction(action);
     }
 
+    /** What a trigger calls on a target: a slot by its signature, or a function. */
+    struct TargetCall
+    {
+        QByteArray slot;
+        std::function<void()> function;
+    };
+
+    /** Makes @p target the active target (or releases it) and keeps what it calls. */
+    void updateEntry(
+        ActionMediator *q, QObject *target, bool activate, bool enabled, const TargetCall &call)
+    {
+        if (!activate) {
+            if (hasActiveTarget && activeTarget == target)
+                clearActiveTarget();
+            return;
+        }
+        activeTarget = target;
+        hasActiveTarget = true;
+        targetEnabled = enabled;
+        setActionEnabled(enabled);
+        const auto [entry, inserted] = targetSlots.try_emplace(target, call);
+        if (inserted)
+            QObject::connect(
+                target, &QObject::destroyed, q, &ActionMediator::onDestroyed, Qt::UniqueConnection);
+        else
+            entry->second = call;
+    }
+
+    void forget(ActionMediator *q, QObject *target)
+    {
+        if (hasActiveTarget && activeTarget == target)
+            clearActiveTarget();
+        targetSlots.erase(target);
+        QObject::disconnect(target, nullptr, q, nullptr);
+    }
+
     QPointer<QAction> action;
     QPointer<ActionHandler> handler;
     QPointer<QObject> activeTarget;
     // Set while a target is active, so that the target's destruction is
     // recognised although the guarded pointer already reads null by then.
     bool hasActiveTarget = false;
-    // Slot signatures by target, owned copies of the caller's text.
-    std::map<const QObject *, QByteArray> targetSlots;
+    // By target; slot texts are owned copies of the caller's.
+    std::map<const QObject *, TargetCall> targetSlots;
     bool targetEnabled = false;
 };
 
@@ -118,31 +154,24 @@ void ActionMediator::updateTarget(QObject *target, bool activate, bool enabled, 
 {
     if (!target)
         return;
-    const bool isActive = d->hasActiveTarget && d->activeTarget == target;
 
     if (slot && *slot) {
-        if (activate) {
-            d->activeTarget = target;
-            d->hasActiveTarget = true;
-            d->targetEnabled = enabled;
-            d->setActionEnabled(enabled);
-            const auto [entry, inserted] = d->targetSlots.try_emplace(target, QByteArray(slot));
-            if (inserted)
-                connect(target, &QObject::destroyed, this, &ActionMediator::onDestroyed,
-                    Qt::UniqueConnection);
-            else if (entry->second != slot)
-                entry->second = QByteArray(slot);
-        } else if (isActive) {
-            d->clearActiveTarget();
-        }
+        MetaObject::checkSlot(target, slot);
+        d->updateEntry(this, target, activate, enabled, { QByteArray(slot), {} });
         return;
     }
+    d->forget(this, target);
+}
 
-    // No slot: forget this target altogether.
-    if (isActive)
-        d->clearActiveTarget();
-    d->targetSlots.erase(target);
-    disconnect(target, nullptr, this, nullptr);
+void ActionMediator::updateTargetCall(
+    QObject *target, bool activate, bool enabled, const std::function<void()> &call)
+{
+    if (!target)
+        return;
+    if (call)
+        d->updateEntry(this, target, activate, enabled, { QByteArray(), call });
+    else
+        d->forget(this, target);
 }
 
 bool ActionMediator::isActiveTarget(QObject *object) const
@@ -159,9 +188,14 @@ void ActionMediator::onActionTriggered()
         return;
     // The slot runs after the trigger's event has been handled, never inside it.
     QPointer<QObject> target = d->activeTarget;
-    const QString slot = QString::fromLatin1(entry->second);
-    QTimer::singleShot(0, target, [target, slot] {
-        if (target)
+    const QString slot = QString::fromLatin1(entry->second.slot);
+    const std::function<void()> function = entry->second.function;
+    QTimer::singleShot(0, target, [target, slot, function] {
+        if (!target)
+            return;
+        if (function)
+            function();
+        else
             MetaObject::call(target, slot);
     });
 }

@@ -170,7 +170,7 @@ QImage ImageManager::loadQuarvaImage(
         base.prepend(QString::fromLocal8Bit(directory) + QLatin1Char('/'));
     for (const char *const *extension = extensions; *extension; ++extension) {
         const QString path =
-            Port_Env::GetDataFileName(base + QLatin1Char('.') + QString::fromLocal8Bit(*extension));
+            installedDataFile(base + QLatin1Char('.') + QString::fromLocal8Bit(*extension));
         if (path.isEmpty())
             continue;
         QImage image;

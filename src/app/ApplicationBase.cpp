@@ -1,5 +1,6 @@
 #include <gui/tarn/AboutDialog.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/FatalErrorMsgHandler.h>
@@ -10,6 +11,7 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/WindowsXPStyle.h>
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_Env.h>
@@ -223,6 +225,13 @@ NameGenerator *ApplicationBase::getNameGenerator() const
     return &d->nameGenerator;
 }
 
+RecoveryManager *ApplicationBase::getRecoveryManager()
+{
+    if (!d->recoveryManager)
+        d->recoveryManager = new RecoveryManager(this);
+    return d->recoveryManager;
+}
+
 RecentFileList *ApplicationBase::getRecentFileList() const
 {
     return &d->recentFileList;
@@ -379,6 +388,7 @@ void ApplicationBase::initialize()
     createFileSupervisor();
     initializeSettings();
     loadSettings();
+    getRecoveryManager();
     createActions();
     connectActions();
     d->startUp = ApplicationBaseImp::StartUp::Done;
@@ -421,11 +431,32 @@ void ApplicationBase::onMainWindowAboutToShowFirstTime()
 void ApplicationBase::onMainWindowJustShownFirstTime()
 {
     QTimer::singleShot(idleDelayAfterFirstShowMs, this, &ApplicationBase::requestIdleProcessing);
+    if (d->recoveryOffered)
+        return;
+    d->recoveryOffered = true;
+    // Once the window is up, so that the question has a window to stand over.
+    QTimer::singleShot(0, this, [this] {
+        MainWindow *window = qobject_cast<MainWindow *>(getLastActiveMainWindow());
+        const QList<MainWindowBase *> windows = MainWindowBase::getMainWindows();
+        if (!window && !windows.isEmpty())
+            window = qobject_cast<MainWindow *>(windows.first());
+        if (window && window->getCentralMdiArea())
+            getRecoveryManager()->offerRecovery(window->getCentralMdiArea());
+    });
 }
 
 void ApplicationBase::finalize()
 {
     saveSettings();
+    if (d->recoveryManager) {
+        // A clean exit leaves no copies; one forced by repeated faults keeps them all.
+        if (ApplicationProcessState::get()->terminationRequested) {
+            d->recoveryManager->saveRecoveryCopies();
+            d->recoveryManager->waitForPendingWrites();
+        } else {
+            d->recoveryManager->removeOwnCopies();
+        }
+    }
 }
 
 void ApplicationBase::createFileSupervisor()

@@ -5,6 +5,7 @@
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/SplashScreen.h>
 
@@ -76,6 +77,9 @@ public:
     // Application-level keys live directly in the product and version group.
     Settings settings;
     RecentFileList recentFileList { 4 };
+    // A child of the application, made on first use.
+    QPointer<RecoveryManager> recoveryManager;
+    bool recoveryOffered = false;
     NameGenerator nameGenerator;
     std::unique_ptr<QPrinter> printer;
     // The splash screen deletes itself when it closes.

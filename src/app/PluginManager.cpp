@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibrary>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtXml/QDomDocument>
@@ -18,6 +19,10 @@ namespace Gui {
 namespace Tarn {
 
 namespace {
+
+// Most hosts have no host configuration; saying so on every start would be
+// noise. Developers ask for it with QT_LOGGING_RULES="gui.tarn.plugins.debug=true".
+Q_LOGGING_CATEGORY(lcPlugins, "gui.tarn.plugins", QtInfoMsg)
 
 QPointer<PluginManager> managerInstance;
 // The host configuration belongs to the process: a manager created anew must
@@ -197,7 +202,7 @@ void PluginManager::loadHostConfiguration()
 
     const QString file = Port_Env::GetHostConfigurationFileName(programBaseName);
     if (file.isEmpty()) {
-        Debug::trace("no host configuration for \"%s\"", qPrintable(programBaseName));
+        qCDebug(lcPlugins, "no host configuration for \"%s\"", qPrintable(programBaseName));
         return;
     }
     for (const QString &name : readDelayedPlugins(file))

@@ -1,15 +1,13 @@
 #include "Translations_p.h"
 
+#include "platform/InstalledLibrary_p.h"
+
 #include <gui/tarn/port/QuarvaPath.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
-
-#include <dlfcn.h>
 
 namespace Gui {
 namespace Tarn {
@@ -37,24 +35,6 @@ QList<QLocale> wantedLanguages()
     return languages;
 }
 
-/*
- * The translations folder of the installed library, found from where the
- * library was loaded so that a relocated installation (a package unpacked
- * anywhere) finds its own catalogues. Empty outside an installation, for
- * example in the build tree.
- */
-QString installedLibraryFolder()
-{
-    Dl_info info;
-    if (::dladdr(reinterpret_cast<const void *>(&wantedLanguages), &info) == 0 || !info.dli_fname)
-        return QString();
-    const QString libraryDirectory = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    if (!libraryDirectory.endsWith(QLatin1Char('/') + QLatin1String(TARN_INSTALL_LIBDIR)))
-        return QString();
-    return QDir::cleanPath(
-        libraryDirectory + QLatin1Char('/') + QLatin1String(TARN_TRANSLATIONS_FROM_LIBDIR));
-}
-
 void installFirstFound(QCoreApplication *application, const QString &catalogue,
     const QList<QLocale> &languages, const QStringList &searchFolders)
 {
@@ -77,9 +57,9 @@ QStringList folders()
     QStringList result;
     for (const QString &root : Port::QuarvaPath::GetInstance())
         result.append(root + QLatin1String("/data/translations"));
-    const QString installed = installedLibraryFolder();
+    const QString installed = Platform::installedLibraryDataFolder();
     if (!installed.isEmpty())
-        result.append(installed);
+        result.append(installed + QLatin1String("/translations"));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gui/tarn/Debug.h>
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QMetaMethod>
 #include <QtCore/QMetaObject>
 
@@ -11,6 +12,8 @@ namespace Tarn {
 namespace {
 
 const int maximumArgumentCount = 10;
+
+Q_LOGGING_CATEGORY(lcSlots, "gui.tarn.slots", QtInfoMsg)
 
 /**
  * The method QMetaObject::invokeMethod() will pick for these arguments, found
@@ -76,6 +79,39 @@ MetaObject::CallResult MetaObject::call(QObject *receiver, const QString &slot, 
     QGenericArgument a9)
 {
     return call(receiver, slot, QGenericReturnArgument(), a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+}
+
+bool MetaObject::hasMethod(const QObject *receiver, const QString &slot)
+{
+    if (!receiver)
+        return false;
+    const QByteArray name = normalizedName(slot);
+    if (name.isEmpty())
+        return false;
+    const QMetaObject *metaObject = receiver->metaObject();
+    for (int index = 0; index < metaObject->methodCount(); ++index) {
+        if (metaObject->method(index).name() == name)
+            return true;
+    }
+    return false;
+}
+
+bool MetaObject::checkSlot(const QObject *receiver, const char *slot)
+{
+    if (!receiver || !slot || !*slot)
+        return true;
+    const QString text = QString::fromLatin1(slot);
+    if (hasMethod(receiver, text))
+        return true;
+    const char *className = receiver->metaObject()->className();
+#ifndef QT_NO_DEBUG
+    qFatal(
+        "Gui::Tarn: %s \"%s\" has no slot %s", className, qPrintable(receiver->objectName()), slot);
+#else
+    qCCritical(
+        lcSlots, "%s \"%s\" has no slot %s", className, qPrintable(receiver->objectName()), slot);
+#endif
+    return false;
 }
 
 void MetaObject::functionCallFailed(QObject *receiver, const QString &slot)

@@ -1,6 +1,7 @@
 #include <gui/tarn/ModalDriver.h>
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 
@@ -122,6 +123,10 @@ QMessageBox::StandardButton ModalDriver::messageBox(const MessageBoxRequest &req
         new QMessageBox(request.icon, request.title, request.text, request.buttons, request.parent);
     box->setDefaultButton(request.defaultButton);
     box->setTextFormat(request.textFormat);
+    for (auto text = request.buttonTexts.cbegin(); text != request.buttonTexts.cend(); ++text) {
+        if (QAbstractButton *button = box->button(text.key()))
+            button->setText(text.value());
+    }
     const int result = box->exec();
     if (!box)
         return QMessageBox::Cancel;

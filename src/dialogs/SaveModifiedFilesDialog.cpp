@@ -38,6 +38,11 @@ SaveModifiedFilesDialog::SaveModifiedFilesDialog(
                       "Uncheck All and then press OK. Or click the Cancel button to cancel "
                       "this "
                       "operation."));
+    // The window's layout does not ask a wrapped label for its height at a given
+    // width, so the dialog would keep its first size and cut the text off: the
+    // label claims a readable width and the height its text needs there.
+    const int textWidth = label->fontMetrics().averageCharWidth() * 64;
+    label->setMinimumSize(textWidth, label->heightForWidth(textWidth));
 
     auto *checkAllButton = new QPushButton(tr("&Check All"), getImpWidget());
     checkAllButton->setObjectName(QStringLiteral("checkAllButton"));
@@ -49,6 +54,7 @@ SaveModifiedFilesDialog::SaveModifiedFilesDialog(
     buttons->addWidget(uncheckAllButton);
     connect(checkAllButton, &QPushButton::clicked, this, &SaveModifiedFilesDialog::checkAll);
     connect(uncheckAllButton, &QPushButton::clicked, this, &SaveModifiedFilesDialog::uncheckAll);
+    resize(size().expandedTo(sizeHint()));
 }
 
 SaveModifiedFilesDialog::~SaveModifiedFilesDialog() = default;

@@ -1,5 +1,6 @@
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/MessageBox.h>
+#include <gui/tarn/MetaObject.h>
 #include <gui/tarn/Model.h>
 #include <gui/tarn/ModifiedFileData.h>
 #include <gui/tarn/NewFileData.h>
@@ -15,11 +16,6 @@ namespace Gui {
 namespace Tarn {
 
 namespace {
-
-QString recordsTr(const char *context, const char *text)
-{
-    return QCoreApplication::translate(context, text);
-}
 
 /** Index of the first record of @p list for which @p matches is true, or -1. */
 template<class Record, class Predicate>
@@ -49,6 +45,7 @@ NewFileData::NewFileData(QObject *receiver, const char *slot, const QString &des
     , slot(QString::fromLatin1(slot))
     , description(description)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool NewFileData::isEmpty() const
@@ -65,6 +62,7 @@ OpenFileData::OpenFileData(
     , description(description)
     , patterns(patterns)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool OpenFileData::isEmpty() const
@@ -95,10 +93,11 @@ QString OpenFileData::getFilters(const QList<OpenFileData> *list, bool addAllFil
         if (!result.isEmpty())
             result += QLatin1String(";;");
         if (!allPatterns.isEmpty())
-            result += recordsTr("Gui::Tarn::OpenFileData", "All Quarva Files") + QLatin1String(" (")
-                + allPatterns.join(QLatin1Char(' ')) + QLatin1String(");;");
+            result += QCoreApplication::translate("Gui::Tarn::OpenFileData", "All Quarva Files")
+                + QLatin1String(" (") + allPatterns.join(QLatin1Char(' ')) + QLatin1String(");;");
         // "*.*" would leave out every file without a dot here.
-        result += recordsTr("Gui::Tarn::OpenFileData", "All Files") + QLatin1String(" (*)");
+        result += QCoreApplication::translate("Gui::Tarn::OpenFileData", "All Files")
+            + QLatin1String(" (*)");
     }
     return result;
 }
@@ -138,6 +137,7 @@ NewWindowData::NewWindowData(
     , text(text)
     , iconName(iconName)
 {
+    MetaObject::checkSlot(receiver, slot);
 }
 
 bool NewWindowData::isEmpty() const
@@ -196,6 +196,8 @@ ModifiedFileData::ModifiedFileData(
     , setModifiedSlot(QString::fromLatin1(setModifiedSlot))
     , fileName(fileName)
 {
+    MetaObject::checkSlot(receiver, saveSlot);
+    MetaObject::checkSlot(receiver, setModifiedSlot);
 }
 
 ModifiedFileData::ModifiedFileData(Model *model, const QString &fileName)
@@ -244,7 +246,7 @@ QString ModifiedFileData::wrapFileName(const QString &fileName)
 QMessageBox::StandardButton ModifiedFileData::getSaveChangesChoice(
     const QString &fileName, QWidget *)
 {
-    const QString text = recordsTr(
+    const QString text = QCoreApplication::translate(
         "Gui::Tarn::ModifiedFileData", "Do you want to save the changes you made to:\n'%1'?")
                              .arg(wrapFileName(fileName));
     return MessageBox::question(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

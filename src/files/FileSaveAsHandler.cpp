@@ -25,17 +25,54 @@ QString extensionOf(const QList<SaveFileAsData> *types, const QString &filter)
     return types->at(index < 0 ? 0 : index).extension;
 }
 
+/** A document's title as a file name: "Text 1" with the type's extension "txt" gives "Text 1.txt".
+ */
+QString fileNameFromTitle(const QString &title, const QList<SaveFileAsData> *types)
+{
+    QString name = title.trimmed();
+    // A title is free text; a file name holds no folder separators.
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return QString();
+    const QString extension = types && !types->isEmpty() ? types->first().extension : QString();
+    if (!extension.isEmpty() && !name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
 } // namespace
 
-FileSaveAsHandler::FileSaveAsHandler() = default;
+class FileSaveAsHandlerImp
+{
+public:
+    QString suggestedFileName;
+};
+
+FileSaveAsHandler::FileSaveAsHandler()
+    : d(std::make_unique<FileSaveAsHandlerImp>())
+{
+}
 
 FileSaveAsHandler::~FileSaveAsHandler() = default;
+
+void FileSaveAsHandler::setSuggestedFileName(const QString &name)
+{
+    d->suggestedFileName = name;
+}
+
+QString FileSaveAsHandler::getSuggestedFileName() const
+{
+    return d->suggestedFileName;
+}
 
 SaveFileStatus FileSaveAsHandler::doAction(
     Model *model, const QList<SaveFileAsData> *types, bool flag)
 {
     if (!model)
         return SaveFailed;
+    if (model->getFileName().isEmpty() && d->suggestedFileName.isEmpty())
+        d->suggestedFileName = fileNameFromTitle(model->getTitle(), types);
     return doAction(
         model, QStringLiteral("1saveFile(const QString&)"), types, model->getFileName(), flag);
 }
@@ -56,8 +93,13 @@ QString FileSaveAsHandler::getUsersChoice(
 {
     QString directory = FileCommands::rememberedDirectory();
     QString selectedFilter = FileCommands::rememberedFilter();
-    if (!currentName.isEmpty())
-        directory = QFileInfo(QDir(directory), currentName).canonicalFilePath();
+    if (!currentName.isEmpty()) {
+        const QFileInfo current(QDir(directory), currentName);
+        // A name that does not exist (yet) has no canonical path; it is offered as it is.
+        directory = current.exists() ? current.canonicalFilePath() : current.absoluteFilePath();
+    } else if (!d->suggestedFileName.isEmpty()) {
+        directory = QFileInfo(QDir(directory), d->suggestedFileName).absoluteFilePath();
+    }
 
     QString name = ModalDriver::getSaveFileName(QApplication::activeWindow(), QString(), directory,
         SaveFileAsData::getFilters(types), &selectedFilter, {}, extensionOf(types, selectedFilter));

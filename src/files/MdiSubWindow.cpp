@@ -8,16 +8,19 @@
 #include <gui/tarn/Model.h>
 #include <gui/tarn/PluginManager.h>
 
+#include "ExternalChangeBar_p.h"
 #include "core/ApplicationServices_p.h"
 #include "core/HexText_p.h"
 #include "core/NearestAncestor_p.h"
 #include "platform/InstallationTree_p.h"
 #include "platform/ComponentInterface_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QMdiArea>
 #include <QtXml/QDomDocument>
 
@@ -38,6 +41,7 @@ class MdiSubWindowImp
 {
 public:
     QPointer<Model> model;
+    QString creatorName;
 };
 
 namespace {
@@ -47,6 +51,12 @@ void announceTabToolTipChange(QWidget *subWindow)
 {
     QEvent toolTipChange(QEvent::ToolTipChange);
     QCoreApplication::sendEvent(subWindow, &toolTipChange);
+}
+
+QHash<QString, MdiSubWindow::Creator> &registeredCreators()
+{
+    static QHash<QString, MdiSubWindow::Creator> creators;
+    return creators;
 }
 
 } // namespace
@@ -61,6 +71,10 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(100, 100);
+    // Above the view the host sets later: the toolkit's sub-window lays its one
+    // widget out in a box that takes ours as well.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()); box && model)
+        box->insertWidget(0, new ExternalChangeBar(model, this));
     if (QWidget *active = QApplication::activeWindow())
         setWindowIcon(active->windowIcon());
     // The caption is complete once the model registers this window; giving its
@@ -258,10 +272,15 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     const CPlugin *plugin = nullptr;
     const char *slot = nullptr;
     getSlotToRecreate(plugin, slot);
-    if (plugin && slot) {
+    const bool hasPlugin = plugin && slot;
+    if (hasPlugin || !d->creatorName.isEmpty()) {
         QDomElement creator = document.createElement(QStringLiteral("Creator"));
-        creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
-        creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
+        if (!d->creatorName.isEmpty())
+            creator.setAttribute(QStringLiteral("name"), d->creatorName);
+        if (hasPlugin) {
+            creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
+            creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
+        }
         element.appendChild(creator);
     }
     saveExtraState(document, element);
@@ -306,6 +325,15 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
     const QDomElement creator = element.firstChildElement(QStringLiteral("Creator"));
     if (creator.isNull())
         return nullptr;
+    // A name only selects among what the program itself registered.
+    const QString name = creator.attribute(QStringLiteral("name"));
+    const auto registered =
+        name.isEmpty() ? registeredCreators().constEnd() : registeredCreators().constFind(name);
+    if (registered != registeredCreators().constEnd()) {
+        // Copied: the creator may register or remove creators itself.
+        const Creator create = *registered;
+        return create(area, element);
+    }
     // Layout files travel between people: only a bare library name of our own
     // installation may be loaded from one.
     const QString pluginName = creator.attribute(QStringLiteral("plugin"));
@@ -321,6 +349,26 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
         != MetaObject::CallSucceeded)
         return nullptr;
     return window;
+}
+
+void MdiSubWindow::registerCreator(const QString &name, const Creator &creator)
+{
+    if (name.isEmpty())
+        return;
+    if (creator)
+        registeredCreators().insert(name, creator);
+    else
+        registeredCreators().remove(name);
+}
+
+void MdiSubWindow::setCreatorName(const QString &name)
+{
+    d->creatorName = name;
+}
+
+QString MdiSubWindow::getCreatorName() const
+{
+    return d->creatorName;
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <gui/tarn/NameGenerator.h>
 #include <gui/tarn/RecentFileList.h>
 
+#include "DocumentFileState_p.h"
 #include "OpenDocuments_p.h"
 #include "core/ApplicationServices_p.h"
 #include "platform/ComponentInterface_p.h"
@@ -210,6 +211,8 @@ void Model::setFileName(QString fileName)
     if (fileName.isEmpty() || fileName == d->fileName)
         return;
     d->fileName = fileName;
+    if (DocumentFileState *state = DocumentFileState::ensure(this))
+        state->watch(fileName);
     Q_EMIT fileNameChanged(fileName);
     addFileNameToRecentFileList(fileName);
     const QString name = QFileInfo(d->fileName).fileName();
@@ -240,6 +243,8 @@ void Model::setModified(bool isModified)
 bool Model::openFile(QString fileName)
 {
     setFileName(fileName);
+    if (DocumentFileState *state = DocumentFileState::of(this))
+        state->noteSynced();
     return true;
 }
 
@@ -247,7 +252,34 @@ bool Model::saveFile(QString fileName)
 {
     setFileName(fileName);
     setModified(false);
+    // Noted before the events of our own write arrive: they find nothing new.
+    if (DocumentFileState *state = DocumentFileState::of(this))
+        state->noteSynced();
     return true;
+}
+
+bool Model::reloadFile()
+{
+    const QString fileName = getFileName();
+    if (fileName.isEmpty() || !openFile(fileName))
+        return false;
+    setModified(false);
+    return true;
+}
+
+bool Model::supportsRecovery() const
+{
+    return false;
+}
+
+bool Model::writeRecoveryData(QIODevice &) const
+{
+    return false;
+}
+
+bool Model::readRecoveryData(QIODevice &)
+{
+    return false;
 }
 
 void Model::addFileNameToRecentFileList(const QString &fileName)
@@ -353,6 +385,16 @@ bool Model::onFileSaveAction()
 {
     if (!isModified())
         return true;
+    if (DocumentFileState *state = DocumentFileState::of(this)) {
+        switch (state->confirmOverwrite()) {
+        case DocumentFileState::SaveChoice::Overwrite:
+            break;
+        case DocumentFileState::SaveChoice::SaveAs:
+            return onFileSaveAsAction();
+        case DocumentFileState::SaveChoice::Cancel:
+            return false;
+        }
+    }
     DataCollector types(DataCollector::SaveFileAsDataType);
     onDataRequested(types);
     FileSaveHandler save;

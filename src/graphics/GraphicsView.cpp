@@ -5,6 +5,7 @@
 #include "GraphicsScrolling_p.h"
 #include "GraphicsView_p.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
@@ -461,12 +462,18 @@ void GraphicsView::mousePressEvent(QMouseEvent *event)
     // pressed is another combination than middle alone.
     GraphicsController *buttonDownController =
         getMouseButtonDownController(event->buttons(), event->modifiers());
+    // A press that starts a controller's drag is this view's: the parent widgets
+    // must not act on it as well (the toolkit's own handling ignores a press on
+    // an empty part of the scene).
     if (buttonDownController) {
         pushControllerStack(buttonDownController, false);
         buttonDownController->attachInButtonDownState(
             this, event->buttons(), event->modifiers(), event->position().toPoint());
-    } else if (GraphicsController *controller = d->current()) {
+        event->accept();
+    } else if (QPointer<GraphicsController> controller = d->current()) {
         controller->mousePressEvent(event);
+        if (controller && controller->isButtonDown())
+            event->accept();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWidgets/QMdiSubWindow>
@@ -152,6 +153,10 @@ void CentralMdiArea::restoreState(const QDomDocument &document)
     }
 
     QSet<QString> applied;
+    // Each window made anew takes the activation, and a maximised one then shows
+    // normal: the window that was active gets both back once all are there.
+    QPointer<MdiSubWindow> wasActive;
+    bool wasMaximized = false;
     for (QDomElement element = areaElement.firstChildElement(QLatin1String(subWindowElementName));
          !element.isNull();
          element = element.nextSiblingElement(QLatin1String(subWindowElementName))) {
@@ -170,6 +175,17 @@ void CentralMdiArea::restoreState(const QDomDocument &document)
                 subWindow->setObjectName(name);
         }
         subWindow->restoreState(element);
+        const Qt::WindowStates state =
+            Qt::WindowStates::fromInt(element.attribute(QStringLiteral("state")).toInt());
+        if (state & Qt::WindowActive) {
+            wasActive = subWindow;
+            wasMaximized = state.testFlag(Qt::WindowMaximized);
+        }
+    }
+    if (wasActive) {
+        setActiveSubWindow(wasActive);
+        if (wasMaximized && !wasActive->isMaximized())
+            wasActive->showMaximized();
     }
 }
 

@@ -225,6 +225,9 @@ void MdiSubWindowListMenu::onAboutToShow()
         entry->setText(
             numbered(i + 1, menuSafe(MdiSubWindow::getCleanWindowTitle(documents.at(i)))));
         entry->setObjectName(WindowActivateWindowAction::Name() + QString::number(i + 1));
+        // The list says which document is the active one, as every window list does.
+        entry->setCheckable(true);
+        entry->setChecked(documents.at(i) == area->activeSubWindow());
         addAction(entry);
         d->mapper->setMapping(entry, i);
         connect(entry, &QAction::triggered, d->mapper, qOverload<>(&QSignalMapper::map));

@@ -1,6 +1,7 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/Version.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
@@ -29,7 +30,6 @@ QHash<QString, QString> builtInDefaults()
 {
     return {
         { QStringLiteral("version"), QStringLiteral(TARN_VERSION) },
-        { QStringLiteral("product"), QStringLiteral("Tarn") },
         { QStringLiteral("pdfViewer"), QStringLiteral("xdg-open") },
     };
 }
@@ -70,7 +70,15 @@ QString Version::getValue(const char *key)
         table.fromInstallation = readVersionFile();
         table.loaded = true;
     }
-    return table.fromInstallation.value(name);
+    const auto installed = table.fromInstallation.constFind(name);
+    if (installed != table.fromInstallation.constEnd())
+        return *installed;
+    // Without an installation that names its product, the program is its own
+    // product: its settings are then its own, not a file every such host shares.
+    // Asked each time, as the name may be set after the first look-up.
+    if (name == QLatin1String("product"))
+        return QCoreApplication::applicationName();
+    return QString();
 }
 
 void Version::setOverride(const char *key, const QString &value)

@@ -40,6 +40,7 @@ const char findInKey[] = "FindIn";
 
 const QSize defaultIconSize(16, 16);
 const int comboWidthInCharacters = 30;
+const int comboMinimumCharacters = 10;
 
 QComboBox *historyCombo(QWidget *parent, const char *name, const char *lineEditName)
 {
@@ -53,6 +54,8 @@ QComboBox *historyCombo(QWidget *parent, const char *name, const char *lineEditN
     combo->setDuplicatesEnabled(false);
     combo->setMinimumContentsLength(comboWidthInCharacters);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // That width is its wish; in a narrow document it gives way to the message.
+    combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * comboMinimumCharacters);
     return combo;
 }
 
@@ -220,8 +223,9 @@ void FindBarImp::createWidgets()
     msgTextLabel = label(q, "find-bar-message-text-label", QString());
     // The host words the messages: never read them as markup.
     msgTextLabel->setTextFormat(Qt::PlainText);
-    msgTextLabel->setMinimumWidth(1);
-    msgTextLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Room for the start of a message whatever its length; the fields give way.
+    msgTextLabel->setMinimumWidth(msgTextLabel->fontMetrics().averageCharWidth() * 16);
+    msgTextLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     replaceLabel = label(q, "find-bar-replace-label", FindBar::tr("Replace with:"));
     replaceCombo = historyCombo(q, "find-bar-replace-combo", "find-bar-replace-with-line-edit");
@@ -279,6 +283,8 @@ void FindBarImp::showMessage(const QString &iconName, const QString &text)
     const QPixmap pixmap = ImageManager::getInstance()->getOrLoadCachedPixmap(iconName);
     msgIconLabel->setPixmap(pixmap.isNull() ? blankMessagePixmap : pixmap);
     msgTextLabel->setText(text);
+    // A narrow bar shows the start of the message; the whole of it is a hover away.
+    msgTextLabel->setToolTip(text);
 }
 
 void FindBarImp::updateFindButtons()
@@ -326,10 +332,11 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(closeButton);
         row->addWidget(replaceFeature ? static_cast<QWidget *>(modeButton) : findLabel);
-        for (QWidget *widget : QList<QWidget *> { findCombo, typeLabel, typeCombo, nextButton,
-                 previousButton, optionsButton, markAllButton, selectAllButton,
-                 advancedSearchButton, msgIconLabel, msgTextLabel })
+        for (QWidget *widget :
+            QList<QWidget *> { findCombo, typeLabel, typeCombo, nextButton, previousButton,
+                optionsButton, markAllButton, selectAllButton, advancedSearchButton, msgIconLabel })
             row->addWidget(widget);
+        row->addWidget(msgTextLabel, 1);
         q->setLayout(row);
         break;
     }
@@ -377,9 +384,9 @@ void FindBarImp::installLayout(FindBar::Mode newMode)
         auto *secondRow = new QHBoxLayout;
         secondRow->setSpacing(3);
         for (QWidget *widget : QList<QWidget *> { typeLabel, typeCombo, nextButton, previousButton,
-                 optionsButton, selectAllButton, msgIconLabel, msgTextLabel })
+                 optionsButton, selectAllButton, msgIconLabel })
             secondRow->addWidget(widget);
-        secondRow->addStretch();
+        secondRow->addWidget(msgTextLabel, 1);
         grid->addLayout(secondRow, 1, 0, 1, 3);
         q->setLayout(grid);
         break;
@@ -626,6 +633,7 @@ void FindBar::clearMsg()
 {
     d->msgIconLabel->setPixmap(d->blankMessagePixmap);
     d->msgTextLabel->clear();
+    d->msgTextLabel->setToolTip(QString());
     d->errorHighlight.clear();
 }
 
@@ -751,7 +759,11 @@ void FindBar::setIconSize(QSize size)
     for (QToolButton *button : { d->closeButton, d->optionsButton, d->nextButton, d->previousButton,
              d->markAllButton, d->selectAllButton, d->advancedSearchButton }) {
         button->setIconSize(size);
-        button->setMinimumWidth(size.width() + margin);
+        // A button that shows its text keeps room for all of it: a layout short of
+        // space takes it from every item that may shrink, and "Nex" or "evio" say
+        // nothing. The fields and the message give way instead.
+        const int textWidth = button->text().isEmpty() ? 0 : button->sizeHint().width();
+        button->setMinimumWidth(qMax(size.width() + margin, textWidth));
     }
 }
 

@@ -421,13 +421,28 @@ private Q_SLOTS:
         delete mediator;
     }
 
+    void targetDestroyedBeforeTheQueuedSlotRuns_data()
+    {
+        QTest::addColumn<bool>("byMemberFunction");
+        QTest::newRow("slot text") << false;
+        QTest::newRow("member function") << true;
+    }
+
     void targetDestroyedBeforeTheQueuedSlotRuns()
     {
+        QFETCH(bool, byMemberFunction);
         ActionManager manager;
         QAction *action = namedAction(QStringLiteral("edit-paste"));
         auto *mediator = new ActionMediator(&manager, action);
+        manager.addMediator(mediator);
         auto *view = new TargetView;
-        mediator->updateTarget(view, true, true, SLOT(paste()));
+        if (byMemberFunction)
+            manager.updateMediatorTarget(
+                QStringLiteral("edit-paste"), view, true, true, &TargetView::paste);
+        else
+            mediator->updateTarget(view, true, true, SLOT(paste()));
+        QVERIFY(action->isEnabled());
+        QVERIFY(mediator->isActiveTarget(view));
         action->trigger();
         QCOMPARE(view->pasteCalls, 0); // queued, never inside the trigger
         runQueuedCalls();
@@ -439,6 +454,31 @@ private Q_SLOTS:
         runQueuedCalls();
         QVERIFY2(TargetView::pastesOnAnyView == pastesBefore, "nothing runs on the dead view");
         QVERIFY(!action->isEnabled());
+        delete mediator;
+    }
+
+    void aFunctionTargetIsReleasedAndForgotten()
+    {
+        ActionManager manager;
+        QAction *action = namedAction(QStringLiteral("edit-paste"));
+        auto *mediator = new ActionMediator(&manager, action);
+        manager.addMediator(mediator);
+        TargetView other;
+        manager.updateMediatorTargetCall(
+            QStringLiteral("edit-paste"), &other, true, true, [&other] { other.selectAll(); });
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        runQueuedCalls();
+        QCOMPARE(other.selectAllCalls, 1);
+        // A released target leaves the command disabled; an empty call forgets it.
+        manager.updateMediatorTargetCall(
+            QStringLiteral("edit-paste"), &other, false, true, [&other] { other.selectAll(); });
+        QVERIFY(!action->isEnabled());
+        manager.updateMediatorTargetCall(QStringLiteral("edit-paste"), &other, true, true, {});
+        QVERIFY(!mediator->isActiveTarget(&other));
+        action->trigger();
+        runQueuedCalls();
+        QCOMPARE(other.selectAllCalls, 1);
         delete mediator;
     }
 

@@ -1,5 +1,8 @@
 #include <gui/tarn/MetaObject.h>
 
+#include <gui/tarn/OpenFileData.h>
+
+#include "ProbeProcess.h"
 #include "StandardErrorCapture.h"
 #include "TestMain.h"
 
@@ -154,6 +157,62 @@ private Q_SLOTS:
         QVERIFY(notAnInt.isEmpty());
         QVERIFY2(
             standardError.text().contains("1add(int,int)"), "the failure hook traces the call");
+    }
+
+    void hasMethodLooksForTheNameOfTheSignature_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("slot with marker") << "1remember(QString)" << true;
+        QTest::newRow("other parameter spelling") << "1remember(const QString&)" << true;
+        QTest::newRow("bare name") << "ping" << true;
+        QTest::newRow("inherited slot") << "1deleteLater()" << true;
+        QTest::newRow("typo") << "1rememebr(QString)" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("only a marker") << "1" << false;
+    }
+
+    void hasMethodLooksForTheNameOfTheSignature()
+    {
+        QFETCH(QString, slot);
+        QFETCH(bool, found);
+        Receiver receiver;
+        QCOMPARE(MetaObject::hasMethod(&receiver, slot), found);
+    }
+
+    void checkSlotPassesWhatCanBeCalled()
+    {
+        Receiver receiver;
+        QVERIFY(MetaObject::checkSlot(&receiver, "1ping()"));
+        QVERIFY(MetaObject::checkSlot(nullptr, "1anything()"));
+        QVERIFY(MetaObject::checkSlot(&receiver, nullptr));
+        QVERIFY(MetaObject::checkSlot(&receiver, ""));
+    }
+
+    /** Run by badSlotNameEndsTheTestRun() in a process of its own. */
+    void registerARecordWithAMisspelledSlot()
+    {
+        if (qEnvironmentVariable("TARN_PROBE_MODE") != QLatin1String("bad-slot"))
+            QSKIP("runs only as the probe of badSlotNameEndsTheTestRun");
+        Receiver receiver;
+        Gui::Tarn::OpenFileData record(
+            &receiver, "1rememebr(QString)", QStringLiteral("Text"), QStringLiteral("*.txt"));
+        QVERIFY(!record.isEmpty());
+    }
+
+    void badSlotNameEndsTheTestRun()
+    {
+        const Tarn::Test::ProbeRun run =
+            Tarn::Test::runProbe(QCoreApplication::applicationFilePath(), "bad-slot",
+                { QStringLiteral("registerARecordWithAMisspelledSlot") });
+        QVERIFY2(run.exitCode == -2,
+            qPrintable(QStringLiteral("the run ended with %1 instead of "
+                                      "a crash; it wrote:\n%2")
+                           .arg(run.exitCode)
+                           .arg(run.errors + run.output)));
+        QVERIFY2(
+            (run.errors + run.output).contains(QLatin1String("has no slot 1rememebr(QString)")),
+            qPrintable(run.errors + run.output));
     }
 };
 

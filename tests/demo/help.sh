@@ -104,7 +104,8 @@ echo "holding F1: one browser"
 count="$(wc -l < "$work/browser.log")"
 xdotool key alt+h
 sleep 0.3
-xdotool key Down Return
+# Opened from the keyboard, the Help menu has its first entry, Help Topics, selected.
+xdotool key Return
 expect_page "Help > Help Topics" "$count" index.html
 INSIDE
 

@@ -7,14 +7,18 @@
 #     The View menu opens with Alt+V, and a screenshot shows it (not blank);
 #  3. with -diagram, a mouse drag in the diagram window draws the red zoom box;
 #  4. in the first start, Ctrl+F opens the find bar of the text document, and a
-#     search for an absent word turns the find field red;
+#     search for an absent word turns the find field red; at the demo's default
+#     size no button of the bar is narrower than its text;
 #  5. a text file named on the command line opens (once, though named twice and
 #     relative), typing and Ctrl+S save it in place, and the next start lists it
 #     first among the recent files, under its whole name;
 #  6. in the first start, Ctrl+Shift+E exports the table tool window's awkward
 #     cells through the file dialog, and the CSV file reads back as written;
 #  7. with -open-in-background, a worker thread opens a text file through the file
-#     supervisor.
+#     supervisor;
+#  8. with -slow-start, the splash screen shows while the plug-in loads;
+#  9. in the first start, Window > Float moves the document into a floating window and
+#     its Window > Dock brings it back (the second start still finds both documents).
 # Exit 77 (skipped) when the machine has no Xvfb or X tools.
 set -euo pipefail
 
@@ -111,7 +115,7 @@ for _ in $(seq 1 30); do
     [ "$redfield" -gt 200 ] && break
 done
 echo "find bar: '$found', $redfield light red pixels"
-if [ "$found" != "find=not-found red=1" ] || [ "$redfield" -le 200 ]; then
+if [ "$found" != "find=not-found red=1 clipped=0" ] || [ "$redfield" -le 200 ]; then
     echo "FAIL: a search for an absent word did not turn the find field red"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
@@ -134,6 +138,32 @@ if ! [ "${changed%.*}" -gt 5000 ] 2>/dev/null || [ "$menu_colours" -lt 3 ]; then
     echo "FAIL: the View menu did not show"; cat "$work/first.log"; exit 1
 fi
 xdotool key --clearmodifiers Escape
+
+# Window > Float moves the document into a floating main window, whose Window > Dock
+# brings it back (the next start finds it in the first window's layout).
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+w
+sleep 0.3
+xdotool key --clearmodifiers f
+floated="$(timeout 20 xdotool search --sync --onlyvisible --name '^Float' | head -n 1)"
+if [ -z "$floated" ]; then
+    echo "FAIL: Window > Float opened no floating window"; cat "$work/first.log"; exit 1
+fi
+echo "floated window $floated: $(xdotool getwindowname "$floated")"
+xdotool windowactivate --sync "$floated" >/dev/null 2>&1 || xdotool windowfocus --sync "$floated"
+xdotool key --clearmodifiers alt+w
+sleep 0.3
+xdotool key --clearmodifiers k
+for _ in $(seq 1 100); do
+    [ -z "$(xdotool search --onlyvisible --name '^Float' 2>/dev/null | head -n 1)" ] && break
+    sleep 0.1
+done
+if [ -n "$(xdotool search --onlyvisible --name '^Float' 2>/dev/null | head -n 1)" ]; then
+    echo "FAIL: Window > Dock left the floating window open"; cat "$work/first.log"; exit 1
+fi
+echo "docked: the floating window closed"
+xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+
 # The table export: the file dialog takes a typed name, and the CSV file holds every
 # awkward cell, quoted where CSV needs it and otherwise exactly as it is.
 mkdir -p "$work/export"
@@ -235,22 +265,38 @@ if [ "$(recent_line reopened)" != "recent=$work/notes.txt" ]; then
 fi
 stop_demo reopened
 
+# Runs the demo with $3... until it prints a line starting with "$2=", then ends it;
+# the line goes to the variable named $1 and the output to $work/$2.log.
+run_until_line() {
+    local result="$1" key="$2" log="$work/$2.log"
+    shift 2
+    "$demo" "$@" > "$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 300); do
+        grep -q "^$key=" "$log" 2>/dev/null && break
+        sleep 0.1
+    done
+    printf -v "$result" '%s' "$(grep "^$key=" "$log" | head -n 1 || true)"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 # 7. a worker thread opens a file through the file supervisor (-open-in-background).
 printf 'Opened by a worker thread.\n' > "$work/background.txt"
-"$demo" -nosplash -open-in-background "$work/background.txt" > "$work/background.log" 2>&1 &
-pid=$!
-for _ in $(seq 1 300); do
-    grep -q '^background-open=' "$work/background.log" 2>/dev/null && break
-    sleep 0.1
-done
-opened="$(grep '^background-open=' "$work/background.log" | head -n 1 || true)"
+run_until_line opened background-open -nosplash -open-in-background "$work/background.txt"
 echo "background: '$opened'"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
 if [ "$opened" != "background-open=1" ]; then
-    echo "FAIL: the worker thread did not open the file"; cat "$work/background.log"; exit 1
+    echo "FAIL: the worker thread did not open the file"; cat "$work/background-open.log"; exit 1
+fi
+
+# 8. a slow start shows the splash screen while the plug-in loads.
+run_until_line splash splash -slow-start 1500
+echo "slow start: '$splash'"
+if [ "$splash" != "splash=1" ]; then
+    echo "FAIL: no splash screen during a slow start"; cat "$work/splash.log"; exit 1
 fi
 INSIDE
 
 # -noreset: the server must not reset (and refuse connections) between two runs of the demo.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$work/inside.sh" "$demo" "$work"
+# -ardelay: on a loaded machine a key held a little long must not repeat into a document.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -ardelay 60000" bash "$work/inside.sh" "$demo" "$work"

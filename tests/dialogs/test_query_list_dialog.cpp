@@ -378,6 +378,23 @@ private Q_SLOTS:
             > dialog.getButtonLayout()->indexOf(dialog.getHelpButton()));
     }
 
+    void saveModifiedFilesDialogShowsItsWholeText()
+    {
+        SaveModifiedFilesDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *label = dialog.getTopLabel();
+        QTRY_VERIFY(label->width() > 0);
+        // The wrapped text needs this much height at the width the label got.
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+            qPrintable(QStringLiteral("the label is %1 px high, its text needs %2 at %3 px wide")
+                           .arg(label->height())
+                           .arg(label->heightForWidth(label->width()))
+                           .arg(label->width())));
+        // And it reads as a paragraph, not a column of a few words a line.
+        QVERIFY(label->width() > label->fontMetrics().averageCharWidth() * 40);
+    }
+
     void everyFileStartsTicked()
     {
         int data = 0;

@@ -15,6 +15,24 @@ using namespace Gui::Tarn;
 
 Q_DECLARE_METATYPE(DataCollector::DesiredDataType)
 
+class QMdiArea;
+
+namespace {
+
+/** Has the slots the records name; records are checked for them where they are made. */
+class RecordReceiver : public QObject
+{
+    Q_OBJECT
+public Q_SLOTS:
+    bool create() { return true; }
+    bool open(QString) { return true; }
+    bool save() { return true; }
+    void setModified(bool) { }
+    bool make(QMdiArea *) { return true; }
+};
+
+} // namespace
+
 class TestDataCollector : public QObject
 {
     Q_OBJECT
@@ -49,7 +67,7 @@ private Q_SLOTS:
 
     void recordsGoToTheirOwnListsWhateverTheRequest()
     {
-        QObject receiver;
+        RecordReceiver receiver;
         DataCollector request(DataCollector::HelpDataType);
         request.append(NewFileData(&receiver, "1create()", QStringLiteral("Text")));
         request.append(OpenFileData(
@@ -89,7 +107,7 @@ private Q_SLOTS:
 
     void recordsBecomeEmptyWhenTheirReceiverGoes()
     {
-        auto *receiver = new QObject;
+        auto *receiver = new RecordReceiver;
         const NewFileData newFile(receiver, "1create()", QStringLiteral("Text"));
         const OpenFileChoice choice(OpenFileData(receiver, "1open(QString)", QStringLiteral("Text"),
                                         QStringLiteral("*.txt")),
@@ -232,7 +250,7 @@ private Q_SLOTS:
 
     void openFiltersEndWithTheCombinedEntries()
     {
-        QObject receiver;
+        RecordReceiver receiver;
         const QList<OpenFileData> records = {
             OpenFileData(&receiver, "1open(QString)", QStringLiteral("Schematics"),
                 QStringLiteral("*.sch *.sym")),
@@ -251,7 +269,7 @@ private Q_SLOTS:
 
     void recordLookUps()
     {
-        QObject receiver;
+        RecordReceiver receiver;
         const QList<OpenFileData> open = {
             OpenFileData(&receiver, "1open(QString)", QStringLiteral("Archives"),
                 QStringLiteral("*.tar.gz")),

@@ -515,6 +515,38 @@ private Q_SLOTS:
         QCOMPARE(Application::getInstance()->getFileOpenDialogFilterRef(), filter);
     }
 
+    void saveAsOffersAnUntitledDocumentItsTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("save as") << "Text 1" << false << "Text 1.txt";
+        QTest::newRow("save of an untitled document") << "Text 2" << true << "Text 2.txt";
+        QTest::newRow("title with the extension") << "notes.txt" << false << "notes.txt";
+        QTest::newRow("folder separator") << "a/b" << false << "a_b.txt";
+    }
+
+    void saveAsOffersAnUntitledDocumentItsTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, save);
+        QFETCH(QString, offered);
+        const QList<SaveFileAsData> types = {
+            SaveFileAsData(QStringLiteral("Text"), QStringLiteral("*.txt"), QStringLiteral("txt")),
+            SaveFileAsData(QStringLiteral("Log"), QStringLiteral("*.log"), QStringLiteral("log")),
+        };
+        Model model(nullptr);
+        model.setTitle(title);
+        ScriptedModalDriver modal;
+        modal.answerNextFileDialog({});
+        FileSaveHandler saveHandler;
+        FileSaveAsHandler saveAsHandler;
+        FileSaveAsHandler &handler = save ? saveHandler : saveAsHandler;
+        QCOMPARE(handler.doAction(&model, &types, true), SaveCancelled);
+        QCOMPARE(modal.interactions().size(), 1);
+        QCOMPARE(QFileInfo(modal.interactions().first().directory).fileName(), offered);
+    }
+
     void saveAsStatus_data()
     {
         QTest::addColumn<QString>("slot");

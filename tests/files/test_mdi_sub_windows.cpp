@@ -660,6 +660,70 @@ private Q_SLOTS:
         QCOMPARE(area->getSubWindowCount(), windowsBefore + 2);
     }
 
+    void recreateMdiWindowThroughARegisteredCreator_data()
+    {
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<bool>("withPlugin");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::newRow("registered name") << "memo" << false << "memo:notes.txt";
+        QTest::newRow("name wins over the plug-in") << "memo" << true << "memo:notes.txt";
+        QTest::newRow("unknown name falls back to the plug-in")
+            << "nobody" << true << "UntitledRecreated";
+        QTest::newRow("unknown name alone") << "nobody" << false << "";
+        QTest::newRow("empty name") << "" << false << "";
+    }
+
+    void recreateMdiWindowThroughARegisteredCreator()
+    {
+        QFETCH(QString, storedName);
+        QFETCH(bool, withPlugin);
+        QFETCH(QString, expectedTitle);
+
+        ShownMainWindow window;
+        CentralMdiArea *area = window.area();
+        MdiSubWindow::registerCreator(
+            QStringLiteral("memo"), [](QMdiArea *into, const QDomElement &element) {
+                auto *model = new Model(into);
+                model->setTitle(
+                    QStringLiteral("memo:") + element.attribute(QStringLiteral("file")));
+                auto *sub = new MdiSubWindow(into, model);
+                model->addWidget(sub);
+                sub->setCreatorName(QStringLiteral("memo"));
+                return sub;
+            });
+        QDomDocument document;
+        QDomElement element = layoutElement(document);
+        element.setAttribute(QStringLiteral("file"), QStringLiteral("notes.txt"));
+        QDomElement creator = document.createElement(QStringLiteral("Creator"));
+        creator.setAttribute(QStringLiteral("name"), storedName);
+        if (withPlugin) {
+            creator.setAttribute(QStringLiteral("plugin"), QLatin1String(windowPlugin));
+            creator.setAttribute(QStringLiteral("slot"), QLatin1String(recreateSlot));
+        }
+        element.appendChild(creator);
+
+        MdiSubWindow *sub = MdiSubWindow::recreateMdiWindow(element, area);
+        MdiSubWindow::registerCreator(QStringLiteral("memo"), {});
+        if (expectedTitle.isEmpty()) {
+            QVERIFY(!sub);
+            return;
+        }
+        QVERIFY(sub);
+        QVERIFY(sub->getModel());
+        QVERIFY2(sub->getModel()->getTitle().startsWith(expectedTitle),
+            qPrintable(sub->getModel()->getTitle()));
+        if (storedName == QLatin1String("memo")) {
+            // The window names its creator in turn; once removed, the name makes nothing.
+            QDomDocument next;
+            QDomElement nextElement = layoutElement(next);
+            sub->saveState(next, nextElement);
+            QCOMPARE(nextElement.firstChildElement(QStringLiteral("Creator"))
+                         .attribute(QStringLiteral("name")),
+                QStringLiteral("memo"));
+            QVERIFY(!MdiSubWindow::recreateMdiWindow(nextElement, area));
+        }
+    }
+
     // Components -----------------------------------------------------------------
 
     void componentSubWindowAnswersItsInterfaces()

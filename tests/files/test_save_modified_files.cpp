@@ -285,8 +285,10 @@ private Q_SLOTS:
     {
         makeDocuments(2);
         ModifiedFileChoice choice;
-        choice.toSave.append(ModifiedFileData(
-            documents[0].get(), "1noSuchSlot()", "1setModified(bool)", QStringLiteral("doc0")));
+        // A slot that went away after the record was made: made, it is checked.
+        ModifiedFileData gone = documents[0]->record();
+        gone.saveSlot = QStringLiteral("1noSuchSlot()");
+        choice.toSave.append(gone);
         choice.toSave.append(documents[1]->record());
         QVERIFY(!ModifiedFileChoice::saveFiles(choice));
         QVERIFY2(!documents[1]->saved, "saving goes no further than the first failure");

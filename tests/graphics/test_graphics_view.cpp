@@ -53,6 +53,16 @@ protected:
     void wheelEvent(QWheelEvent *) override { ++wheels; }
 };
 
+/** A widget that counts the mouse presses that reach it. */
+class PressRecorder : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
 void sendWheel(QWidget *viewport, const QPoint &position, const QPoint &angleDelta,
     Qt::KeyboardModifiers modifiers, Qt::ScrollPhase phase = Qt::NoScrollPhase)
 {
@@ -480,6 +490,38 @@ private Q_SLOTS:
         const QPoint expected = shown.view->mapFromScene(scenePoint);
         QVERIFY(expected != mouse);
         QTRY_COMPARE(shown.viewport()->mapFromGlobal(QCursor::pos()), expected);
+    }
+
+    void aPressTheControllerUsesStaysInTheView_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("viaButtonDownController");
+        QTest::newRow("button of interest") << int(Qt::LeftButton) << false;
+        QTest::newRow("button-down controller") << int(Qt::MiddleButton) << true;
+    }
+
+    void aPressTheControllerUsesStaysInTheView()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, viaButtonDownController);
+        // The view inside a panel that would act on a press the view passes on.
+        PressRecorder panel;
+        QGraphicsScene scene(0, 0, 2000, 2000);
+        auto *view = new GraphicsView(&scene, &panel);
+        view->resize(400, 300);
+        panel.resize(420, 320);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        RecordingController controller("c");
+        view->setCurrentController(&controller);
+        ScrollController scroll;
+        if (viaButtonDownController)
+            view->setMouseButtonDownController(Qt::MiddleButton, Qt::NoModifier, &scroll);
+        // Nothing of the scene lies there, so only the controller can use the press.
+        const QPoint point(10, 10);
+        QTest::mousePress(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, point);
+        QCOMPARE(panel.presses, 0);
+        QTest::mouseRelease(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, point);
     }
 
     void contextMenuGoesToTheController()

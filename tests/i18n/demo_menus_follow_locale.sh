@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the demo host in English and in German and checks that its menu bar
 # follows the locale: a German menu title under LANG=de_DE.UTF-8 and none in
-# English. The menu probe plug-in (menuprobe/) reads the titles, so the demo's
+# English, and in German no English word in the File menu's entries nor in the
+# question before unsaved text is lost. The menu probe plug-in (menuprobe/) reads the titles, so the demo's
 # window may change freely as long as one of its menus is a usual one.
 #
 #   demo_menus_follow_locale.sh <tarn-demo> <folder holding generic/libtarnmenuprobe.so>
@@ -30,6 +31,8 @@ run_demo() { # <LANG value>: the demo's menu titles, "&" markers removed, into $
         exit 1
     fi
     sed -n 's/^MENU: //p' "$work/out-$1" | tr -d '&' > "$work/menus-$1"
+    sed -n 's/^ITEM: //p' "$work/out-$1" | tr -d '&' > "$work/items-$1"
+    sed -n 's/^QUESTION: //p' "$work/out-$1" > "$work/question-$1"
 }
 
 run_demo C.UTF-8
@@ -51,6 +54,18 @@ if ! echo "$german" | grep -Eq "$german_titles"; then
     echo "FAIL: no German menu title under LANG=de_DE.UTF-8."
     echo "Are the catalogues up to date? cmake --build build --target update_translations,"
     echo "then translate the new texts in translations/gui-tarn_de.ts and demo/translations/."
+    exit 1
+fi
+# Words of the English File menu and save question that German never uses.
+english_words='\b(New|Open|Save|As|All|Close|Exit|Quit|Print|Preview|Recent|Files|Window|Do|you|want|changes)\b'
+echo "German File menu: $(tr '\n' '|' < "$work/items-de_DE.UTF-8")"
+echo "German save question: $(cat "$work/question-de_DE.UTF-8")"
+if [ ! -s "$work/items-de_DE.UTF-8" ] || grep -Eq "$english_words" "$work/items-de_DE.UTF-8"; then
+    echo "FAIL: English text in the German File menu"
+    exit 1
+fi
+if [ ! -s "$work/question-de_DE.UTF-8" ] || grep -Eq "$english_words" "$work/question-de_DE.UTF-8"; then
+    echo "FAIL: the German save question is English"
     exit 1
 fi
 echo "PASS"

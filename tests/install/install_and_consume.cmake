@@ -12,7 +12,8 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 foreach(expected lib/libGui_Tarn.so include/gui/tarn/GuiTarn.h include/gui/tarn/port/XUID.h
         lib/cmake/GuiTarn/GuiTarnConfig.cmake lib/pkgconfig/gui-tarn.pc
-        share/gui-tarn/translations/gui-tarn_de.qm)
+        share/gui-tarn/translations/gui-tarn_de.qm share/gui-tarn/images/gui-tarn-file-new.png
+        share/gui-tarn/images/gui-tarn-edit-copy.png)
     if(NOT EXISTS ${prefix}/${expected})
         message(FATAL_ERROR "not installed: ${expected}")
     endif()
@@ -26,6 +27,13 @@ set(ENV{HOME} ${WORK_DIR}/home)
 set(ENV{XDG_CONFIG_HOME} ${WORK_DIR}/home/.config)
 run(${WORK_DIR}/consumer/consumer)
 expect("${last_output}" "consumer 42" "the consumer's output")
+
+# The example host in examples/ builds against the installed package as it stands.
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/../../examples/texteditor -B ${WORK_DIR}/texteditor -G Ninja
+    -DCMAKE_PREFIX_PATH=${prefix})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/texteditor)
+run(${WORK_DIR}/texteditor/tarn-texteditor -help)
+expect("${last_output}" "Usage: tarn-texteditor" "the example host's usage")
 
 # The installed library finds its catalogues next to itself.
 file(MAKE_DIRECTORY ${WORK_DIR}/no-roots)

@@ -17,6 +17,7 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMenu>
+#include <QtXml/QDomDocument>
 
 #include <memory>
 
@@ -91,6 +92,54 @@ private Q_SLOTS:
         QVERIFY(bench.tabBar->isHidden());
         QCOMPARE(CentralMdiArea::getInstance(bench.window.get()), bench.area);
         QCOMPARE(CentralTabBar::getInstance(bench.area), bench.tabBar);
+    }
+
+    void restoredLayoutBringsBackTheActiveMaximisedDocument_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("first, maximised") << 0 << true;
+        QTest::newRow("middle, maximised") << 1 << true;
+        QTest::newRow("last, normal") << 2 << false;
+        QTest::newRow("first, normal") << 0 << false;
+    }
+
+    void restoredLayoutBringsBackTheActiveMaximisedDocument()
+    {
+        QFETCH(int, active);
+        QFETCH(bool, maximized);
+        MdiSubWindow::registerCreator(QStringLiteral("restored"),
+            [](QMdiArea *area, const QDomElement &element) {
+                auto *model = new Model(area, QStringLiteral("Text"));
+                model->setTitle(element.attribute(QStringLiteral("name")));
+                auto *subWindow = new MdiSubWindow(area, model);
+                subWindow->setCreatorName(QStringLiteral("restored"));
+                model->addWidget(subWindow);
+                return subWindow;
+            });
+        QDomDocument layout;
+        {
+            Workbench before;
+            QList<MdiSubWindow *> documents;
+            for (const char *title : { "One", "Two", "Three" }) {
+                documents.append(before.open(QLatin1String(title)));
+                documents.last()->setCreatorName(QStringLiteral("restored"));
+                documents.last()->showNormal();
+            }
+            before.area->setActiveSubWindow(documents.at(active));
+            if (maximized)
+                documents.at(active)->showMaximized();
+            QTRY_COMPARE(before.area->activeSubWindow(), documents.at(active));
+            layout.appendChild(layout.createElement(QStringLiteral("layout")));
+            before.area->saveState(layout);
+        }
+        Workbench after;
+        after.area->restoreState(layout);
+        MdiSubWindow::registerCreator(QStringLiteral("restored"), {});
+        const QList<QMdiSubWindow *> restored = after.area->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(restored.size(), 3);
+        QTRY_COMPARE(after.area->activeSubWindow(), restored.at(active));
+        QCOMPARE(restored.at(active)->isMaximized(), maximized);
     }
 
     void tabsFollowActivatedDocuments()

@@ -149,6 +149,24 @@ private Q_SLOTS:
         QCOMPARE(textsOf(menu), texts);
     }
 
+    void documentsMenuMarksTheActiveDocument()
+    {
+        ShownMainWindow window;
+        MdiSubWindow *first = window.addDocument(QStringLiteral("D1"));
+        window.addDocument(QStringLiteral("D2"));
+        window.addDocument(QStringLiteral("D3"));
+        window.area()->setActiveSubWindow(first);
+        MdiSubWindowListMenu menu(&window);
+        open(menu);
+        QStringList checked;
+        for (QAction *entry : menu.actions()) {
+            QVERIFY2(entry->isCheckable(), qPrintable(entry->text()));
+            if (entry->isChecked())
+                checked.append(entry->text());
+        }
+        QCOMPARE(checked, QStringList { QStringLiteral("&1 - D1") });
+    }
+
     void menusDoubleAmpersandsOfTitles()
     {
         ShownMainWindow window;

@@ -11,12 +11,14 @@
 #include <gui/tarn/MainWindowExportLayoutHandler.h>
 #include <gui/tarn/MainWindowImportLayoutHandler.h>
 #include <gui/tarn/MdiSubWindow.h>
+#include <gui/tarn/Model.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/ViewStatusBarHandler.h>
 #include <gui/tarn/ViewToolBarLargeIconsAction.h>
 #include <gui/tarn/ViewWindowTabsHandler.h>
 #include <gui/tarn/WindowDockHandler.h>
 #include <gui/tarn/WindowFloatHandler.h>
+#include <gui/tarn/WindowMenu.h>
 
 #include "DockTestWindow.h"
 #include "FileSizeLimit.h"
@@ -29,6 +31,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 
 #include <memory>
@@ -64,6 +67,34 @@ class BareWindow : public DockTestWindow
 protected:
     void initializeStatusBar() override { }
 };
+
+/** A window whose Window menu offers Float, as a host's does. */
+class FloatingWindow : public DockTestWindow
+{
+public:
+    QMenu *windowMenu() const { return findChild<QMenu *>(WindowMenu::Name()); }
+
+protected:
+    MainWindow *createMainWindow() override { return new FloatingWindow; }
+    void initializeMenuBar() override
+    {
+        DockTestWindow::initializeMenuBar();
+        auto *menu = new WindowMenu(this);
+        menuBar()->addMenu(menu);
+        getActionManager()->addToMenu(menu, QStringLiteral("window-cascade"));
+        getActionManager()->addToMenu(menu, QStringLiteral("window-float"));
+    }
+};
+
+/** Titles of the documents of @p window's area, in creation order. */
+QStringList documentTitles(MainWindow *window)
+{
+    QStringList titles;
+    for (QMdiSubWindow *document :
+        window->getCentralMdiArea()->subWindowList(QMdiArea::CreationOrder))
+        titles.append(MdiSubWindow::getCleanWindowTitle(document));
+    return titles;
+}
 
 } // namespace
 
@@ -431,6 +462,68 @@ private Q_SLOTS:
         QVERIFY(target->isFloated());
         QVERIFY(!target->objectName().startsWith(QLatin1String("Floated")));
         QVERIFY(!target->windowTitle().startsWith(QLatin1String("Float (")));
+    }
+
+    void floatMovesTheActiveDocumentAndDockBringsItBack()
+    {
+        // Dock brings a document back into the first main window: this one.
+        window.reset();
+        FloatingWindow source;
+        source.showAndDiscover();
+        QVERIFY(QTest::qWaitForWindowExposed(&source));
+        for (const char *title : { "Kept", "Moved" }) {
+            auto *model = new Model(&source);
+            model->setTitle(QLatin1String(title));
+            model->addWidget(new MdiSubWindow(source.getCentralMdiArea(), model));
+        }
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Moved" }));
+        QPointer<MainWindow> floated;
+        const auto connection = connect(Application::getInstance(), &Application::mainWindowCloned,
+            this, [&](MainWindowCloneParameters &parameters) { floated = parameters.target; });
+
+        // The command as a person gives it: the Window menu's entry.
+        QAction *floatAction = source.getActionManager()->getAction(QStringLiteral("window-float"));
+        QVERIFY(source.windowMenu()->actions().contains(floatAction));
+        floatAction->trigger();
+        disconnect(connection);
+        QVERIFY(floated);
+        QTRY_VERIFY(floated->isVisible());
+        QVERIFY(floated->isFloated());
+        // The document moved: one window holds it, and nothing was opened twice.
+        QCOMPARE(documentTitles(floated), QStringList({ "Moved" }));
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept" }));
+        QCOMPARE(floated->getCentralTabBar()->count(), 1);
+        QVERIFY2(!floated->windowTitle().contains(QLatin1String("()")),
+            qPrintable(floated->windowTitle()));
+        // The floated window docks; it does not float again.
+        auto *floatedMenu = static_cast<FloatingWindow *>(floated.data())->windowMenu();
+        QAction *dockAction = floated->getActionManager()->getAction(QStringLiteral("window-dock"));
+        QVERIFY(floatedMenu->actions().contains(dockAction));
+        QVERIFY(!floatedMenu->actions().contains(
+            floated->getActionManager()->getAction(QStringLiteral("window-float"))));
+
+        // A document made in the floated window belongs to it; docking it must not
+        // lose it when the emptied window goes.
+        auto *born = new Model(floated);
+        born->setTitle(QStringLiteral("Born"));
+        born->setModified(true);
+        auto *bornView = new MdiSubWindow(floated->getCentralMdiArea(), born);
+        born->addWidget(bornView);
+        bornView->show();
+        floated->getCentralMdiArea()->setActiveSubWindow(bornView);
+        QPointer<Model> survivor = born;
+        dockAction->trigger();
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Born" }));
+        floated->getCentralMdiArea()->setActiveSubWindow(
+            floated->getCentralMdiArea()->subWindowList().value(0));
+        dockAction->trigger();
+        QCOMPARE(documentTitles(&source), QStringList({ "Kept", "Born", "Moved" }));
+        QTRY_VERIFY(!floated || !floated->isVisible());
+        QTRY_VERIFY(!floated);
+        QVERIFY(survivor);
+        QVERIFY(survivor->isModified());
+        QCOMPARE(source.getCentralTabBar()->count(), 3);
+        survivor->setModified(false);
     }
 
     void dockAnnouncesTheDocumentAndRemembersTheFloatedLayout()

@@ -290,12 +290,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("version");
-        QTest::newRow("missing key") << QByteArray("version=3.1\n") << "Tarn"
+        QTest::newRow("missing key") << QByteArray("version=3.1\n") << "<program>"
                                      << "3.1";
         QTest::newRow("comments and junk")
             << QByteArray("# c\nnonsense\n=x\n product = Spaced \n") << "Spaced"
             << "1.0.0";
-        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe=\x02\n", 7) << "Tarn"
+        QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe=\x02\n", 7) << "<program>"
                                 << "1.0.0";
         QTest::newRow("later line wins") << QByteArray("product=A\nproduct=B\n") << "B"
                                          << "1.0.0";
@@ -310,6 +310,10 @@ private Q_SLOTS:
         writeFile(root.path() + QStringLiteral("/data/version.conf"), contents);
         Port::QuarvaPath::setOverride({ root.path() });
         Port::Version::reload();
+        // A host without an installation of its own is its own product.
+        if (product == QLatin1String("<program>"))
+            product = QCoreApplication::applicationName();
+        QVERIFY(!product.isEmpty());
         QCOMPARE(Port::Version::getValue("product"), product);
         QCOMPARE(Port::Version::getValue("version"),
             version == QLatin1String("1.0.0") ? QStringLiteral(TARN_VERSION_FOR_TESTS) : version);

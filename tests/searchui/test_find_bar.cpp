@@ -558,6 +558,47 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(blank.pixel(8, 8)), 0);
     }
 
+    void buttonsKeepTheirTextBesideALongMessage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("find") << int(FindBar::FindMode);
+        QTest::newRow("replace") << int(FindBar::ReplaceMode);
+    }
+
+    void buttonsKeepTheirTextBesideALongMessage()
+    {
+        QFETCH(int, mode);
+        QWidget document;
+        auto *layout = new QVBoxLayout(&document);
+        auto *bar = new FindBar(&document);
+        layout->addWidget(bar);
+        layout->addStretch();
+        bar->setReplaceFeature(true);
+        bar->setMode(FindBar::Mode(mode));
+        // About the width a document of the demo's default window has.
+        document.resize(980, 400);
+        document.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&document));
+        setFindText(*bar, QStringLiteral("x"));
+        bar->setPassBottomMsg(QStringLiteral(
+            "Reached the bottom of the document and continued the search from its top, "
+            "where the first line begins"));
+        bar->showPassBottomMsg();
+        // Laid out again for the message.
+        QTRY_VERIFY(bar->getMsgTextLabel()->width() > 50);
+        for (QToolButton *button : bar->findChildren<QToolButton *>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                qPrintable(QStringLiteral("%1 is %2 px wide, its text needs %3")
+                               .arg(button->objectName())
+                               .arg(button->width())
+                               .arg(button->sizeHint().width())));
+        }
+        // The message shows as much of itself as fits, and all of it on hover.
+        QCOMPARE(bar->getMsgTextLabel()->toolTip(), bar->getMsgTextLabel()->text());
+    }
+
     // Modes
 
     void modesShowTheirWidgets_data()

@@ -43,6 +43,9 @@ IsolatedEnvironment::IsolatedEnvironment()
     // application object installs the catalogues of the user's language.
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    // A slot named by a text the receiver lacks is reported as a critical
+    // message; in a test it must end the run, not leave a dead command behind.
+    qputenv("QT_FATAL_CRITICALS", "1");
     // A test decides itself whether crashes are contained.
     qunsetenv("QRV_GUI_DISABLE_CRASH_PREVENT");
 }

@@ -5,6 +5,9 @@
 
 #include <QtCore/QObject>
 
+#include <functional>
+#include <type_traits>
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -77,6 +80,26 @@ public:
     /** Calls ActionMediator::updateTarget() on the mediator named @p mediatorName. */
     void updateMediatorTarget(const QString &mediatorName, QObject *target, bool activate,
         bool enabled, const char *slot);
+    /**
+     * As the slot-text form, naming the slot by its member function, so that the
+     * compiler checks it:
+     * @code
+     * actions->updateMediatorTarget(QStringLiteral("edit-copy"), editor, isActive,
+     *                               hasSelection, &QPlainTextEdit::copy);
+     * @endcode
+     */
+    template<typename Target, typename Method,
+        typename = std::enable_if_t<std::is_member_function_pointer_v<Method>>>
+    void updateMediatorTarget(
+        const QString &mediatorName, Target *target, bool activate, bool enabled, Method method)
+    {
+        updateMediatorTargetCall(
+            mediatorName, target, activate, enabled, [target, method] { (target->*method)(); });
+    }
+    /** As the slot-text form, with a function that a trigger calls
+     * (ActionMediator::updateTargetCall). */
+    void updateMediatorTargetCall(const QString &mediatorName, QObject *target, bool activate,
+        bool enabled, const std::function<void()> &call);
     void setActionEnabled(const QString &actionName, bool enabled);
 
     /**

@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -62,6 +63,13 @@ public:
      * remembers the slot. A null or empty @p slot forgets the target altogether.
      */
     void updateTarget(QObject *target, bool activate, bool enabled, const char *slot);
+    /**
+     * As updateTarget(), with a function instead of a slot text: a trigger calls
+     * @p call while @p target is the active target and alive. An empty @p call
+     * forgets the target altogether.
+     */
+    void updateTargetCall(
+        QObject *target, bool activate, bool enabled, const std::function<void()> &call);
     bool isActiveTarget(QObject *object) const;
 
     bool event(QEvent *event) override;
@@ -72,6 +80,7 @@ protected Q_SLOTS:
 
 private:
     std::unique_ptr<ActionMediatorImp> const d;
+    friend class ActionMediatorImp;
 };
 
 } // namespace Tarn

@@ -20,6 +20,7 @@ class ActionManager;
 class MainWindowBase;
 class NameGenerator;
 class RecentFileList;
+class RecoveryManager;
 class Settings;
 class SplashScreen;
 
@@ -86,6 +87,8 @@ public:
     Settings *getSettings() const;
     NameGenerator *getNameGenerator() const;
     RecentFileList *getRecentFileList() const;
+    /** The recovery copies of modified documents; made on first use, started by initialize(). */
+    RecoveryManager *getRecoveryManager();
     /** The printer, created on first use; PDF output when the system has no printer. Null on
      * failure. */
     QPrinter *getPrinter();

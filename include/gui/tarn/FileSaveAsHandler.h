@@ -6,11 +6,14 @@
 
 #include <QtCore/QList>
 
+#include <memory>
+
 class QObject;
 
 namespace Gui {
 namespace Tarn {
 
+class FileSaveAsHandlerImp;
 class Model;
 
 /** Result of a save: saved, failed, or cancelled by the user. */
@@ -35,7 +38,10 @@ public:
     FileSaveAsHandler();
     virtual ~FileSaveAsHandler();
 
-    /** Saves @p model through its slot "1saveFile(const QString&)". */
+    /**
+     * Saves @p model through its slot "1saveFile(const QString&)". A model without
+     * a file is offered its title with the first type's extension ("Text 1.txt").
+     */
     SaveFileStatus doAction(Model *model, const QList<SaveFileAsData> *types, bool flag);
     /**
      * Asks for a name and calls @p slot on @p receiver with it. Failed when the
@@ -54,6 +60,16 @@ public:
 
     /** Whether saving @p name must ask for another name: empty, untitled or not writable. */
     static bool isCandidateForSaveAs(const QString &name);
+
+    /**
+     * The file name the dialog offers when there is no current name, in the
+     * remembered folder; empty offers none.
+     */
+    void setSuggestedFileName(const QString &name);
+    QString getSuggestedFileName() const;
+
+private:
+    std::unique_ptr<FileSaveAsHandlerImp> const d;
 };
 
 } // namespace Tarn

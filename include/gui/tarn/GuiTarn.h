@@ -180,6 +180,7 @@
 #include <gui/tarn/QueryDialog.h>
 #include <gui/tarn/QueryListDialog.h>
 #include <gui/tarn/RecentFileList.h>
+#include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/SafeFileWriter.h>
 #include <gui/tarn/SaveFileAsData.h>
 #include <gui/tarn/SaveFileNameWithoutSpace.h>
@@ -196,6 +197,7 @@
 #include <gui/tarn/String.h>
 #include <gui/tarn/ToolBarListMenu.h>
 #include <gui/tarn/ToolsMenu.h>
+#include <gui/tarn/ViewCommands.h>
 #include <gui/tarn/ViewHighlightAction.h>
 #include <gui/tarn/ViewMenu.h>
 #include <gui/tarn/ViewRefreshAction.h>

@@ -5,6 +5,7 @@
 
 #include <QtWidgets/QMdiSubWindow>
 
+#include <functional>
 #include <memory>
 
 class QDomDocument;
@@ -23,9 +24,9 @@ class Model;
  *
  * Its caption follows the model's title, with ":n" when the model has several
  * windows and the "[*]" modified marker. It is deleted when closed. It writes its
- * state into the window's layout document, and a window that names the plug-in
- * and slot that made it (getSlotToRecreate()) is re-created from the layout at
- * the next start.
+ * state into the window's layout document, and a window that names the creator
+ * that made it (setCreatorName(), or the plug-in and slot of getSlotToRecreate())
+ * is re-created from the layout at the next start.
  *
  * @code
  * auto *model = new TextModel(application);
@@ -73,11 +74,38 @@ public:
     /** The window title with "[*]" shown as "*" while modified, else removed. */
     static QString getCookedWindowTitle(const QWidget *widget);
     /**
-     * Re-creates a window from its layout element through the plug-in and slot of
-     * its "Creator" child. Null when there is none, the plug-in name is not a bare
-     * library name, the plug-in cannot be loaded or the slot fails.
+     * Re-creates a window from its layout element through its "Creator" child:
+     * the creator registered under its name, else its plug-in and slot. Null when
+     * there is none, the name is not registered and the plug-in name is not a bare
+     * library name, the plug-in cannot be loaded or the creator fails.
      */
     static MdiSubWindow *recreateMdiWindow(const QDomElement &element, QMdiArea *area);
+
+    /**
+     * Makes a document window again from its layout element (which holds what
+     * saveExtraState() wrote, a file name for example); returns the window, shown
+     * in @p area, or null. restoreState() runs on it afterwards.
+     */
+    using Creator = std::function<MdiSubWindow *(QMdiArea *area, const QDomElement &element)>;
+    /**
+     * Registers @p creator under @p name for this process, so that a host that is a
+     * single program gets its documents back after a restart without a plug-in.
+     * A later registration of a name replaces the earlier; an empty creator removes
+     * it. GUI thread only.
+     *
+     * @code
+     * Gui::Tarn::MdiSubWindow::registerCreator(QStringLiteral("text"),
+     *     [this](QMdiArea *area, const QDomElement &element) {
+     *         return openTextWindow(area, element.attribute(QStringLiteral("file")));
+     *     });
+     * // and for each window it makes:
+     * window->setCreatorName(QStringLiteral("text"));
+     * @endcode
+     */
+    static void registerCreator(const QString &name, const Creator &creator);
+    /** Names the registered creator that re-creates this window; empty names none. */
+    void setCreatorName(const QString &name);
+    QString getCreatorName() const;
 
     QSize sizeHint() const override;
 

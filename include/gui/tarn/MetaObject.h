@@ -57,6 +57,18 @@ public:
         QGenericArgument a6 = QGenericArgument(), QGenericArgument a7 = QGenericArgument(),
         QGenericArgument a8 = QGenericArgument(), QGenericArgument a9 = QGenericArgument());
 
+    /** True when @p receiver has a method of the name that @p slot names. */
+    static bool hasMethod(const QObject *receiver, const QString &slot);
+    /**
+     * Checks a slot named by text where it is handed to the library, so that a typo
+     * shows at once instead of as a command that silently does nothing. A missing
+     * method is a programming error: it is reported as a critical message of the
+     * logging category "gui.tarn.slots", which ends the program in debug builds of
+     * the library and whenever QT_FATAL_CRITICALS is set (as in the test suite).
+     * A null receiver or an empty slot passes. Returns whether the slot exists.
+     */
+    static bool checkSlot(const QObject *receiver, const char *slot);
+
     /** Reports a failed invocation of @p slot on @p receiver as a trace line. */
     static void functionCallFailed(QObject *receiver, const QString &slot);
 };

@@ -3,6 +3,7 @@
 
 #include <gui/tarn/GuiTarnGlobal.h>
 
+#include <QtCore/QMap>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
@@ -45,6 +46,8 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         /** Qt::PlainText for texts that hold names from outside, which are never markup. */
         Qt::TextFormat textFormat = Qt::AutoText;
+        /** Texts that replace the standard ones of some buttons ("&Overwrite" for Yes). */
+        QMap<QMessageBox::StandardButton, QString> buttonTexts;
     };
 
     /** Which QFileDialog function a file question stands for. */

@@ -5,6 +5,8 @@
 
 #include <QtCore/QObject>
 
+class QIODevice;
+
 namespace Gui {
 namespace Tarn {
 
@@ -33,6 +35,29 @@ class ModelImp;
  *
  * The slot names are part of the interface: the save protocol calls
  * "1onFileSaveAction()" and "1setModified(bool)" by name.
+ *
+ * A document with a file name watches it: when another program changes or removes
+ * the file, fileChangedOnDisk() is emitted and the document's windows offer to
+ * reload (reloadFile()). Save asks before it overwrites a file that changed on
+ * disk since it was last loaded or saved.
+ *
+ * A document that can write and read its whole state opts in to crash recovery
+ * (RecoveryManager): while modified it is copied aside every minute, and after a
+ * crash the copy is offered at the next start.
+ *
+ * @code
+ * bool TextModel::supportsRecovery() const { return true; }
+ * bool TextModel::writeRecoveryData(QIODevice &device) const
+ * {
+ *     const QByteArray text = m_document->toPlainText().toUtf8();
+ *     return device.write(text) == text.size();
+ * }
+ * bool TextModel::readRecoveryData(QIODevice &device)
+ * {
+ *     m_document->setPlainText(QString::fromUtf8(device.readAll()));
+ *     return true;
+ * }
+ * @endcode
  */
 class GUI_TARN_EXPORT Model : public QObject
 {
@@ -43,6 +68,10 @@ class GUI_TARN_EXPORT Model : public QObject
     Q_PROPERTY(QString title READ getTitle WRITE setTitle)
 
 public:
+    /** What happened to a document's file on disk. */
+    enum DiskChange { Modified, Removed };
+    Q_ENUM(DiskChange)
+
     /** @p baseName names the kind of document ("Schematic"); empty gives "Model". */
     explicit Model(QObject *parent, const QString &baseName = QString());
     ~Model() override;
@@ -87,6 +116,26 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /**
+     * Reads the file again, dropping what the document holds. The base calls
+     * openFile(getFileName()) and marks the document unmodified when that
+     * succeeds; a document that cannot reload returns false.
+     */
+    virtual bool reloadFile();
+
+    /** Whether the document takes part in crash recovery; false unless overridden. */
+    virtual bool supportsRecovery() const;
+    /**
+     * Writes everything needed to rebuild the document into @p device. Called on
+     * the application's thread; keep it quick, the file is written elsewhere.
+     */
+    virtual bool writeRecoveryData(QIODevice &device) const;
+    /**
+     * Rebuilds the document from what writeRecoveryData() wrote. Return false when
+     * the data cannot be taken whole: the document is then thrown away.
+     */
+    virtual bool readRecoveryData(QIODevice &device);
+
 Q_SIGNALS:
     void mdiSubWindowCountChanged();
     void fileNameChanged(QString newFileName);
@@ -96,6 +145,11 @@ Q_SIGNALS:
     void widgetRemoved(QWidget *widget, Gui::Tarn::Model *model);
     void lastWidgetRemoved(QWidget *widget, Gui::Tarn::Model *model);
     void modelClosing(Gui::Tarn::Model *model);
+    /**
+     * Another program changed or removed the document's file. Emitted once per
+     * change, after the file has been quiet for a moment; never for our own saves.
+     */
+    void fileChangedOnDisk(Gui::Tarn::Model *model, Gui::Tarn::Model::DiskChange change);
 
 public Q_SLOTS:
     virtual void setFileName(QString fileName);
@@ -114,7 +168,11 @@ public Q_SLOTS:
      * Returns whether it closed.
      */
     virtual bool onFileCloseAction();
-    /** Saves under the file name, or asks for one. True when saved (or nothing to save). */
+    /**
+     * Saves under the file name, or asks for one. True when saved (or nothing to
+     * save). When the file changed on disk since it was loaded or saved, asks
+     * first whether to overwrite it, save under another name or cancel.
+     */
     virtual bool onFileSaveAction();
     /** Saves under a name the user chooses. */
     virtual bool onFileSaveAsAction();

@@ -2,22 +2,27 @@
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/Model.h>
 
+#include "../DiskDocument.h"
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QMdiArea>
 
 namespace {
 
 const char recreateSlot[] = "1createWindow(QMdiArea*)";
+const char recreateRecoverableSlot[] = "1createRecoverableWindow(QMdiArea*)";
 
-/** A document window that names this plug-in as the one that re-creates it. */
+/** A document window that names this plug-in and @p slot as what re-creates it. */
 class RecreatableWindow : public Gui::Tarn::MdiSubWindow
 {
     Q_OBJECT
 
 public:
-    RecreatableWindow(QMdiArea *area, Gui::Tarn::Model *model, Gui::Tarn::CPlugin *plugin)
+    RecreatableWindow(QMdiArea *area, Gui::Tarn::Model *model, Gui::Tarn::CPlugin *plugin,
+        const char *slot = recreateSlot)
         : MdiSubWindow(area, model)
         , m_plugin(plugin)
+        , m_slot(slot)
     {
     }
 
@@ -25,11 +30,12 @@ protected:
     void getSlotToRecreate(const Gui::Tarn::CPlugin *&plugin, const char *&slot) const override
     {
         plugin = m_plugin;
-        slot = recreateSlot;
+        slot = m_slot;
     }
 
 private:
     QPointer<Gui::Tarn::CPlugin> m_plugin;
+    const char *const m_slot;
 };
 
 } // namespace
@@ -48,6 +54,15 @@ public Q_SLOTS:
     {
         auto *model = new Gui::Tarn::Model(nullptr, QStringLiteral("Recreated"));
         auto *window = new RecreatableWindow(area, model, this);
+        model->addWidget(window);
+        return window;
+    }
+
+    /** A window of a document that takes part in crash recovery. */
+    Gui::Tarn::MdiSubWindow *createRecoverableWindow(QMdiArea *area)
+    {
+        auto *model = new Tarn::Test::DiskDocument;
+        auto *window = new RecreatableWindow(area, model, this, recreateRecoverableSlot);
         model->addWidget(window);
         return window;
     }

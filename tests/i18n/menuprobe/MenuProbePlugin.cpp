@@ -12,6 +12,7 @@
 #include <QtGui/QGenericPlugin>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include <cstdio>
@@ -53,6 +54,23 @@ private:
         return {};
     }
 
+    static QList<QAction *> firstMenuEntries()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *window = qobject_cast<QMainWindow *>(widget);
+            auto *menuBar = window && window->isVisible()
+                ? qobject_cast<QMenuBar *>(window->menuWidget())
+                : nullptr;
+            if (!menuBar)
+                continue;
+            for (QAction *action : menuBar->actions()) {
+                if (action->menu() && action->isVisible())
+                    return action->menu()->actions();
+            }
+        }
+        return {};
+    }
+
     void poll()
     {
         const QStringList titles = menuTitles();
@@ -68,6 +86,18 @@ private:
         m_timer.stop();
         for (const QString &title : titles)
             std::printf("MENU: %s\n", title.toUtf8().constData());
+        // The first menu's entries, and the question before unsaved text is lost,
+        // as a person reads them.
+        for (QAction *entry : firstMenuEntries()) {
+            if (!entry->isSeparator() && entry->isVisible())
+                std::printf("ITEM: %s\n", entry->text().toUtf8().constData());
+        }
+        std::printf("QUESTION: %s\n",
+            QCoreApplication::translate("Gui::Tarn::ModifiedFileData",
+                "Do you want to save the changes you made to:\n'%1'?")
+                .simplified()
+                .toUtf8()
+                .constData());
         std::fflush(stdout);
         QCoreApplication::quit();
     }
