@@ -1,9 +1,9 @@
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ActionMediator.h>
-#include <gui/tarn/ApplicationBase.h>
 
-#include "ActionManagerImp.h"
+#include "ActionManager_p.h"
+#include "core/ApplicationServices_p.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
@@ -132,15 +132,12 @@ void ActionManagerImp::record(ContainerKind kind, QWidget *container, ActionMedi
             connect(static_cast<QMenu *>(container), &QMenu::aboutToShow, manager,
                 qOverload<>(&ActionManager::updateMenuActionMediators));
         } else if (firstOfTable && !containers.idleRefreshConnected) {
-            if (ApplicationBase *application = ApplicationBase::getInstance()) {
-                containers.idleRefreshConnected = true;
-                if (kind == ContainerKind::MenuBar)
-                    connect(application, &ApplicationBase::idleLoopStarted, manager,
-                        &ActionManager::updateMenuBarActionMediators);
-                else
-                    connect(application, &ApplicationBase::idleLoopStarted, manager,
-                        &ActionManager::updateToolBarActionMediators);
-            }
+            ActionManager *const owner = manager;
+            const auto refresh = kind == ContainerKind::MenuBar
+                ? std::function<void()>([owner] { owner->updateMenuBarActionMediators(); })
+                : std::function<void()>([owner] { owner->updateToolBarActionMediators(); });
+            containers.idleRefreshConnected =
+                ApplicationServices::instance()->connectIdleRefresh(manager, refresh);
         }
     }
     entry->second.add(mediator);

@@ -1,13 +1,15 @@
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionMediator.h>
-#include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MetaObject.h>
+
+#include "core/ApplicationServices_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QStatusTipEvent>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
@@ -210,7 +212,7 @@ bool ActionMediator::event(QEvent *event)
     // The action's parent is this mediator, not a widget, so the action's status
     // tips arrive here; they go to the current main window's status bar.
     if (event->type() == QEvent::StatusTip) {
-        MainWindowBase *mainWindow = MainWindowBase::getInstance(nullptr);
+        QMainWindow *mainWindow = ApplicationServices::instance()->currentMainWindow();
         QStatusBar *statusBar = mainWindow
             ? mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)
             : nullptr;

@@ -3,8 +3,8 @@
 
 #include <gui/tarn/port/Port_Env.h>
 
-#include "platform/InstallationTree.h"
-#include "platform/InstalledLibrary.h"
+#include "platform/InstallationTree_p.h"
+#include "platform/InstalledLibrary_p.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>

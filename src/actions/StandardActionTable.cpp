@@ -1,4 +1,4 @@
-#include "StandardActionTable.h"
+#include "StandardActionTable_p.h"
 
 #include <QtCore/QtGlobal>
 

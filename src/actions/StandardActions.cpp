@@ -1,7 +1,5 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CentralMdiArea.h>
-#include <gui/tarn/HelpManager.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/ModalDriver.h>
@@ -9,7 +7,8 @@
 #include <gui/tarn/port/Port_Env.h>
 
 #include "StandardActionHeaders.inc"
-#include "StandardActionTable.h"
+#include "StandardActionTable_p.h"
+#include "core/ApplicationServices_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -97,7 +96,10 @@ void connectToHelpManager(QAction *action, const char *className)
     if (!row || !row->helpSlot || !QCoreApplication::instance())
         return;
     // The slots are called by their signature, as for every help command.
-    QObject::connect(action, SIGNAL(triggered()), HelpManager::getInstance(),
+    QObject *receiver = ApplicationServices::instance()->helpCommandReceiver();
+    if (!receiver)
+        return;
+    QObject::connect(action, SIGNAL(triggered()), receiver,
         QByteArray(QByteArrayLiteral("1") + row->helpSlot).constData());
 }
 
@@ -148,8 +150,7 @@ void EditAdvancedSearchAction::customize()
 
 void HelpAboutAction::customize()
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        connect(this, &QAction::triggered, application, &ApplicationBase::showAboutDialog);
+    ApplicationServices::instance()->connectAboutDialog(this);
 }
 
 void ShowNextFifHitAction::customize()

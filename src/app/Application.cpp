@@ -6,7 +6,7 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowCloneParameters.h>
 
-#include "ApplicationBaseImp.h"
+#include "ApplicationBase_p.h"
 
 namespace Gui {
 namespace Tarn {

@@ -19,12 +19,13 @@
 #include <gui/tarn/port/Port_MsgManData.h>
 #include <gui/tarn/port/Version.h>
 
-#include "ApplicationBaseImp.h"
-#include "ArgumentStore.h"
-#include "NearestAncestor.h"
-#include "SettingsKeys.h"
-#include "Translations.h"
-#include "files/ApplicationThreadGate_p.h"
+#include "ApplicationBase_p.h"
+#include "ArgumentStore_p.h"
+#include "core/NearestAncestor_p.h"
+#include "core/SettingsKeys_p.h"
+#include "Translations_p.h"
+#include "core/ApplicationThreadGate_p.h"
+#include "mainwindow/ContainerActions_p.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
@@ -520,46 +521,15 @@ void ApplicationBase::updateActions(QWidget *widget)
     if (!mainWindow)
         return;
     getActionManager()->updateToolBarActionMediators();
-
-    MdiSubWindow *activeSubWindow = nearestAncestor<MdiSubWindow>(widget);
-    DockWidget *activeDockWidget = nearestAncestor<DockWidget>(widget);
-
-    // Every inactive container releases its handlers after the window's own are
-    // bound; the container with the focus binds last, so that it wins.
-    const QList<DockWidget *> dockWidgets =
-        mainWindow->findChildren<DockWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (const QPointer<DockWidget> &dockWidget :
-        QList<QPointer<DockWidget>>(dockWidgets.cbegin(), dockWidgets.cend())) {
-        if (!dockWidget || dockWidget == activeDockWidget)
-            continue;
-        mainWindow->connectActions();
-        dockWidget->updateActions(false);
-        Q_EMIT updateActions(dockWidget, false);
-    }
-    QList<QPointer<MdiSubWindow>> subWindows;
-    if (CentralMdiArea *area = mainWindow->getCentralMdiArea()) {
-        for (QMdiSubWindow *subWindow : area->subWindowList()) {
-            if (auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow))
-                subWindows.append(mdiSubWindow);
-        }
-    }
-    for (const QPointer<MdiSubWindow> &subWindow : std::as_const(subWindows)) {
-        if (!subWindow || subWindow == activeSubWindow)
-            continue;
-        mainWindow->connectActions();
-        subWindow->updateActions(false);
-        Q_EMIT updateActions(subWindow, false);
-    }
-
-    if (activeSubWindow) {
-        mainWindow->connectActions();
-        activeSubWindow->updateActions(true);
-        Q_EMIT updateActions(widget, true);
-    } else if (activeDockWidget) {
-        mainWindow->connectActions();
-        activeDockWidget->updateActions(true);
-        Q_EMIT updateActions(widget, true);
-    }
+    rebindContainerActions(mainWindow, widget,
+        [this](QWidget *container, QWidget *announced, bool isActive) {
+            // Sub-windows keep their binding step for the application object alone.
+            if (auto *subWindow = qobject_cast<MdiSubWindow *>(container))
+                subWindow->updateActions(isActive);
+            else if (auto *dockWidget = qobject_cast<DockWidget *>(container))
+                dockWidget->updateActions(isActive);
+            Q_EMIT updateActions(announced, isActive);
+        });
 }
 
 void ApplicationBase::emitDataRequested(DataCollector &dataCollector)

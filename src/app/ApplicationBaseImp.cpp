@@ -2,8 +2,8 @@
 #include <gui/tarn/Debug.h>
 #include <gui/tarn/MessageBox.h>
 
-#include "ApplicationBaseImp.h"
-#include "ArgumentStore.h"
+#include "ApplicationBase_p.h"
+#include "ArgumentStore_p.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>

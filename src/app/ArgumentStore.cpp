@@ -1,4 +1,4 @@
-#include "ArgumentStore.h"
+#include "ArgumentStore_p.h"
 
 #include <QtCore/QFileInfo>
 

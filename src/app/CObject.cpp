@@ -1,5 +1,7 @@
 #include <gui/tarn/CObject.h>
 
+#include "platform/ComponentInterface_p.h"
+
 namespace Gui {
 namespace Tarn {
 
@@ -18,9 +20,7 @@ const Port::XUID &CObject::InterfaceID()
 
 CitI::IInterface *CObject::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

@@ -1,6 +1,8 @@
 #include <gui/tarn/CPlugin.h>
 #include <gui/tarn/PluginManager.h>
 
+#include "platform/ComponentInterface_p.h"
+
 namespace Gui {
 namespace Tarn {
 
@@ -26,9 +28,7 @@ const Port::XUID &CPlugin::InterfaceID()
 
 CitI::IInterface *CPlugin::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 QString CPlugin::getFilename() const

@@ -1,6 +1,6 @@
-#include "Translations.h"
+#include "Translations_p.h"
 
-#include "platform/InstalledLibrary.h"
+#include "platform/InstalledLibrary_p.h"
 
 #include <gui/tarn/port/QuarvaPath.h>
 

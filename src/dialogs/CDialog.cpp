@@ -1,5 +1,7 @@
 #include <gui/tarn/CDialog.h>
 
+#include "platform/ComponentInterface_p.h"
+
 namespace Gui {
 namespace Tarn {
 
@@ -19,9 +21,7 @@ const Port::XUID &CDialog::InterfaceID()
 
 CitI::IInterface *CDialog::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

@@ -1,9 +1,8 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/Dialog.h>
-#include <gui/tarn/HelpManager.h>
 #include <gui/tarn/Settings.h>
 
 #include "DialogSettingsKeys_p.h"
+#include "core/ApplicationServices_p.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -112,9 +111,7 @@ Settings *Dialog::getSettings() const
 {
     if (d->settings)
         return d->settings;
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        return application->getSettings();
-    return nullptr;
+    return ApplicationServices::instance()->settings();
 }
 
 void Dialog::setSettings(Settings *settings)
@@ -167,7 +164,7 @@ QString Dialog::getHelpFileName() const
 {
     if (!d->helpFileName.isEmpty())
         return d->helpFileName;
-    return ApplicationBase::getHelpFileName();
+    return ApplicationServices::instance()->helpFileName();
 }
 
 QString Dialog::getHelpTopic() const
@@ -186,8 +183,7 @@ void Dialog::done(int result)
 
 void Dialog::help()
 {
-    HelpManager::getInstance()->showHelpTopic(
-        getHelpFileName(), getHelpTopic(), HelpManager::TopicPrefixTopic);
+    ApplicationServices::instance()->showHelpTopic(getHelpFileName(), getHelpTopic());
 }
 
 void Dialog::disableF1Help()

@@ -1,6 +1,9 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/MessageBox.h>
 #include <gui/tarn/ModalDriver.h>
+
+#include "core/ApplicationServices_p.h"
+
+#include <QtWidgets/QApplication>
 
 namespace Gui {
 namespace Tarn {
@@ -15,7 +18,7 @@ QWidget *activeWindow()
 
 QString applicationCaption()
 {
-    return ApplicationBase::getInstance() ? ApplicationBase::getApplicationName() : QString();
+    return ApplicationServices::instance()->applicationName();
 }
 
 QMessageBox::StandardButton ask(

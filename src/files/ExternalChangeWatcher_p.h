@@ -3,7 +3,7 @@
 
 #include <gui/tarn/Model.h>
 
-#include "platform/LocalFiles.h"
+#include "platform/LocalFiles_p.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTimer>

@@ -1,8 +1,8 @@
 #include "FileCommands_p.h"
 
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
-#include <gui/tarn/PluginManager.h>
+
+#include "core/ApplicationServices_p.h"
 
 #include <QtCore/QFileInfo>
 
@@ -12,34 +12,34 @@ namespace FileCommands {
 
 void loadDelayedPlugins()
 {
-    // The plug-in manager reads the host configuration only once per process.
-    if (ApplicationBase::getInstance())
-        PluginManager::getInstance()->loadHostConfiguration();
+    ApplicationServices::instance()->loadDelayedPlugins();
 }
 
 void requestData(DataCollector &request)
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->emitDataRequested(request);
+    ApplicationServices::instance()->requestData(request);
 }
 
 QString rememberedDirectory()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    return application ? application->getFileDialogDirectoryRef() : QString();
+    const QString *directory = ApplicationServices::instance()->fileDialogDirectory();
+    return directory ? *directory : QString();
 }
 
 QString rememberedFilter()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    return application ? application->getFileOpenDialogFilterRef() : QString();
+    const QString *filter = ApplicationServices::instance()->fileOpenDialogFilter();
+    return filter ? *filter : QString();
 }
 
 void rememberDialogChoice(const QString &fileName, const QString &filter)
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        application->getFileOpenDialogFilterRef() = filter;
-        application->getFileDialogDirectoryRef() = QFileInfo(fileName).absolutePath();
+    ApplicationServices *services = ApplicationServices::instance();
+    QString *rememberedFilter = services->fileOpenDialogFilter();
+    QString *rememberedDirectory = services->fileDialogDirectory();
+    if (rememberedFilter && rememberedDirectory) {
+        *rememberedFilter = filter;
+        *rememberedDirectory = QFileInfo(fileName).absolutePath();
     }
 }
 

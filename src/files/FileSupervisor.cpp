@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSupervisor.h>
 
@@ -12,8 +11,10 @@
 #include <gui/tarn/port/InstanceTable.h>
 #include <gui/tarn/port/RefCountPtr.h>
 
-#include "files/ApplicationThreadGate_p.h"
-#include "files/OpenDocuments_p.h"
+#include "core/ApplicationServices_p.h"
+#include "core/ApplicationThreadGate_p.h"
+#include "OpenDocuments_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -114,8 +115,7 @@ QString nonBreaking(const Port::StringBase<char> &fileName)
 /** Removes @p fileName from the application's recent file list. */
 void forgetRecentFile(const QString &fileName)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (RecentFileList *recentFiles = application ? application->getRecentFileList() : nullptr)
+    if (RecentFileList *recentFiles = ApplicationServices::instance()->recentFileList())
         recentFiles->remove(fileName);
 }
 
@@ -294,9 +294,7 @@ const Port::XUID &FileSupervisor::InterfaceID()
 
 CitI::IInterface *FileSupervisor::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return static_cast<GuiI::IFileSupervisor *>(this);
-    return nullptr;
+    return answerInterface(static_cast<GuiI::IFileSupervisor *>(this), interfaceId, InterfaceID());
 }
 
 bool FileSupervisor::IsCandidateForOpening(const Port::StringBase<char> &fileName)

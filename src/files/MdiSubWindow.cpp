@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CMdiSubWindow.h>
 #include <gui/tarn/CPlugin.h>
 #include <gui/tarn/CentralMdiArea.h>
@@ -10,8 +9,11 @@
 #include <gui/tarn/PluginManager.h>
 
 #include "ExternalChangeBar_p.h"
-#include "app/NearestAncestor.h"
-#include "platform/InstallationTree.h"
+#include "core/ApplicationServices_p.h"
+#include "core/HexText_p.h"
+#include "core/NearestAncestor_p.h"
+#include "platform/InstallationTree_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -43,6 +45,13 @@ public:
 };
 
 namespace {
+
+/** The tab shows the file name as its tool tip: the tab bar hears of a change and asks. */
+void announceTabToolTipChange(QWidget *subWindow)
+{
+    QEvent toolTipChange(QEvent::ToolTipChange);
+    QCoreApplication::sendEvent(subWindow, &toolTipChange);
+}
 
 QHash<QString, MdiSubWindow::Creator> &registeredCreators()
 {
@@ -117,6 +126,8 @@ void MdiSubWindow::connectToModelSignals(Model *model)
         model, &Model::mdiSubWindowCountChanged, this, &MdiSubWindow::onMdiSubWindowCountChanged);
     connect(model, &Model::modificationChanged, this, &QWidget::setWindowModified);
     connect(model, &Model::modificationChanged, this, &MdiSubWindow::onModelModificationChanged);
+    // Saved elsewhere under the same name, the title stays and only the tool tip changes.
+    connect(model, &Model::fileNameChanged, this, [this] { announceTabToolTipChange(this); });
 }
 
 void MdiSubWindow::onMdiSubWindowCountChanged()
@@ -136,11 +147,7 @@ void MdiSubWindow::onModelTitleChanged(QString title)
     }
     caption += QLatin1String(modifiedPlaceholder);
     setWindowTitle(caption);
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this)) {
-        const int index = tabBar->getMdiSubWindowIndex(this);
-        if (index >= 0)
-            tabBar->setTabToolTip(index, getTabToolTip());
-    }
+    announceTabToolTipChange(this);
 }
 
 void MdiSubWindow::onModelModificationChanged(bool)
@@ -150,8 +157,7 @@ void MdiSubWindow::onModelModificationChanged(bool)
 
 void MdiSubWindow::requestActionUpdate()
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->updateActions(this);
+    ApplicationServices::instance()->updateActions(this);
 }
 
 void MdiSubWindow::onSubWindowStabilized()
@@ -260,7 +266,7 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     element.setAttribute(QStringLiteral("state"), QString::number(windowState().toInt()));
     QDomElement geometry = document.createElement(QStringLiteral("Geometry"));
     geometry.appendChild(
-        document.createTextNode(MainWindowBase::ByteArrayToHexString(saveGeometry())));
+        document.createTextNode(hexTextFromBytes(saveGeometry())));
     element.appendChild(geometry);
 
     const CPlugin *plugin = nullptr;
@@ -294,7 +300,7 @@ void MdiSubWindow::restoreState(const QDomElement &element)
     if ((state & shownAs) != (windowState() & shownAs))
         setWindowState(state);
     if (!(state & Qt::WindowMaximized)) {
-        const QByteArray geometry = MainWindowBase::HexStringToByteArray(
+        const QByteArray geometry = bytesFromHexText(
             element.firstChildElement(QStringLiteral("Geometry")).text());
         if (!geometry.isEmpty())
             restoreGeometry(geometry);
@@ -382,9 +388,7 @@ const Port::XUID &CMdiSubWindow::InterfaceID()
 
 CitI::IInterface *CMdiSubWindow::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

@@ -1,4 +1,3 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CModel.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAsHandler.h>
@@ -11,6 +10,8 @@
 
 #include "DocumentFileState_p.h"
 #include "OpenDocuments_p.h"
+#include "core/ApplicationServices_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -173,8 +174,8 @@ QString Model::createImplicitTitle() const
     QString base = d->baseName;
     if (!base.contains(QLatin1String("Untitled")))
         base.prepend(QLatin1String("Untitled"));
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        return application->getNameGenerator()->getNextName(base, " %d", 1, true);
+    if (NameGenerator *names = ApplicationServices::instance()->nameGenerator())
+        return names->getNextName(base, " %d", 1, true);
     return base;
 }
 
@@ -283,8 +284,7 @@ bool Model::readRecoveryData(QIODevice &)
 
 void Model::addFileNameToRecentFileList(const QString &fileName)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (RecentFileList *recent = application ? application->getRecentFileList() : nullptr)
+    if (RecentFileList *recent = ApplicationServices::instance()->recentFileList())
         recent->push_front(fileName);
 }
 
@@ -451,9 +451,7 @@ const Port::XUID &CModel::InterfaceID()
 
 CitI::IInterface *CModel::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

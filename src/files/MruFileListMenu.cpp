@@ -1,11 +1,10 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/FileMruFileAction.h>
-#include <gui/tarn/FileOpenHandler.h>
 #include <gui/tarn/MruFileListMenu.h>
 #include <gui/tarn/RecentFileList.h>
 
-#include "app/MenuText_p.h"
+#include "core/ApplicationServices_p.h"
+#include "core/MenuText_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>
@@ -85,19 +84,12 @@ void MruFileListMenu::onSignalMapped(int row)
 
 void MruFileListMenu::openFile(const QString &fileName)
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (!application || fileName.isEmpty())
-        return;
-    ActionManager *actions = application->getActionManager();
-    if (auto *open = qobject_cast<FileOpenHandler *>(
-            actions ? actions->getHandler(FileOpenHandler::Name()) : nullptr))
-        open->openMruFile(fileName, false);
+    ApplicationServices::instance()->openRecentFile(fileName);
 }
 
 QStringList MruFileListMenu::getFileList()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    RecentFileList *recentFiles = application ? application->getRecentFileList() : nullptr;
+    RecentFileList *recentFiles = ApplicationServices::instance()->recentFileList();
     return recentFiles ? recentFiles->getStringList() : QStringList();
 }
 

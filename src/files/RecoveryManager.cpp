@@ -10,7 +10,7 @@
 #include "RecoveryDialog_p.h"
 #include "RecoveryStore_p.h"
 #include "RecoveryWriter_p.h"
-#include "platform/LocalFiles.h"
+#include "platform/LocalFiles_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QHash>

@@ -2,7 +2,7 @@
 
 #include <gui/tarn/port/Port_Env.h>
 
-#include "platform/InstallationTree.h"
+#include "platform/InstallationTree_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>

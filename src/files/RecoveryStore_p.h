@@ -3,7 +3,7 @@
 
 #include <gui/tarn/RecoveryManager.h>
 
-#include "platform/LocalFiles.h"
+#include "platform/LocalFiles_p.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

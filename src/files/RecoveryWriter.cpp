@@ -3,7 +3,7 @@
 
 #include <gui/tarn/SafeFileWriter.h>
 
-#include "platform/LocalFiles.h"
+#include "platform/LocalFiles_p.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -3,7 +3,7 @@
 #include <gui/tarn/port/Port_Env.h>
 
 #include "GraphicsScrolling_p.h"
-#include "GraphicsViewImp.h"
+#include "GraphicsView_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -1,4 +1,4 @@
-#include "HelpCommandLine.h"
+#include "HelpCommandLine_p.h"
 
 namespace Gui {
 namespace Tarn {

@@ -1,4 +1,4 @@
-#include "HelpFileNameTopic.h"
+#include "HelpFileNameTopic_p.h"
 
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/MetaObject.h>

@@ -1,7 +1,7 @@
 // The help manager's ways out of the program: viewers, browsers, PDF readers and
 // the addresses of web help.
-#include "HelpAddresses.h"
-#include "HelpCommandLine.h"
+#include "HelpAddresses_p.h"
+#include "HelpCommandLine_p.h"
 #include "HelpManager_p.h"
 
 #include <gui/tarn/IWebBrowserService.h>

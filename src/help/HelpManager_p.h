@@ -1,8 +1,8 @@
 #ifndef GUI_TARN_HELPMANAGER_P_H
 #define GUI_TARN_HELPMANAGER_P_H
 
-#include "HelpFileNameTopic.h"
-#include "HelpMap.h"
+#include "HelpFileNameTopic_p.h"
+#include "HelpMap_p.h"
 
 #include <gui/tarn/HelpManager.h>
 

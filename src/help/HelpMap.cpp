@@ -1,4 +1,4 @@
-#include "HelpMap.h"
+#include "HelpMap_p.h"
 
 #include <gui/tarn/port/Port_MsgManData.h>
 

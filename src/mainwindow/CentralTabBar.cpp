@@ -12,8 +12,8 @@
 #include <gui/tarn/WindowDockAction.h>
 #include <gui/tarn/WindowFloatAction.h>
 
-#include "CentralTabBarImp.h"
-#include "app/NearestAncestor.h"
+#include "CentralTabBar_p.h"
+#include "core/NearestAncestor_p.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
@@ -68,6 +68,11 @@ void CentralTabBarImp::updateTab(int index)
     const QIcon icon = subWindow->windowIcon();
     if (tabBar->tabIcon(index).cacheKey() != icon.cacheKey())
         tabBar->setTabIcon(index, icon);
+    if (const auto *mdiSubWindow = qobject_cast<const MdiSubWindow *>(subWindow)) {
+        const QString toolTip = mdiSubWindow->getTabToolTip();
+        if (tabBar->tabToolTip(index) != toolTip)
+            tabBar->setTabToolTip(index, toolTip);
+    }
 }
 
 void CentralTabBarImp::clearTabSizes() const
@@ -533,7 +538,8 @@ bool CentralTabBar::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
-    case QEvent::ModifiedChange: {
+    case QEvent::ModifiedChange:
+    case QEvent::ToolTipChange: {
         const int index = d->tabObjects.indexOf(watched);
         if (index >= 0)
             d->updateTab(index);

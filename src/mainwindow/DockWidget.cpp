@@ -3,6 +3,7 @@
 #include <gui/tarn/DockWidgetManager.h>
 
 #include "DockWidgetTitleBar_p.h"
+#include "platform/ComponentInterface_p.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QMainWindow>
@@ -181,9 +182,7 @@ const Port::XUID &CDockWidget::InterfaceID()
 
 CitI::IInterface *CDockWidget::GetInterface(const Port::XUID &interfaceId)
 {
-    if (interfaceId == CitI::IInterface::InterfaceID() || interfaceId == InterfaceID())
-        return this;
-    return nullptr;
+    return answerInterface(this, interfaceId, InterfaceID());
 }
 
 } // namespace Tarn

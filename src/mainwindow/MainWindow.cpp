@@ -17,8 +17,8 @@
 #include <gui/tarn/WindowFloatHandler.h>
 
 #include "MainWindowExtensions_p.h"
-#include "MainWindowLookUp.h"
-#include "actions/StandardHandlerHeaders.inc"
+#include "MainWindowLookUp_p.h"
+#include "StandardHandlerHeaders.inc"
 #include "actions/StandardActionHeaders.inc"
 
 #include <QtGui/QAction>
@@ -108,18 +108,16 @@ void addWorkspaceHandlers(MainWindow *window)
 
 } // namespace
 
+// Room for state of the standard window; it has none of its own yet.
 class MainWindowImp
 {
-public:
-    bool flag = false;
-    bool secondFlag = false;
 };
 
-MainWindow::MainWindow(bool flag, QWidget *parent, Qt::WindowFlags flags)
+// The flag is part of the constructor's signature that hosts call; nothing reads it.
+MainWindow::MainWindow(bool, QWidget *parent, Qt::WindowFlags flags)
     : MainWindowBase(parent, flags)
     , d(std::make_unique<MainWindowImp>())
 {
-    d->flag = flag;
     liveStandardWindows().append(this);
 }
 

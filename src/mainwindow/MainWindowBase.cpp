@@ -17,10 +17,10 @@
 
 #include "LayoutDocumentGuard_p.h"
 #include "LayoutRestoreMark_p.h"
-#include "MainWindowLookUp.h"
+#include "MainWindowLookUp_p.h"
 #include "MainWindowStateCheck_p.h"
+#include "core/HexText_p.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShowEvent>
@@ -36,7 +36,6 @@ namespace {
 const char layoutElementName[] = "layout";
 const char mainWindowElementName[] = "QMainWindow";
 const int mainWindowStateVersion = 0;
-const int hexBytesPerLine = 20;
 
 QList<MainWindowBase *> &liveMainWindows()
 {
@@ -263,35 +262,12 @@ void MainWindowBase::setConfirmOnClose(bool confirm)
 
 QString MainWindowBase::ByteArrayToHexString(const QByteArray &bytes)
 {
-    static const char digits[] = "0123456789abcdef";
-    QString text;
-    text.reserve(bytes.size() * 3 + (bytes.size() / hexBytesPerLine + 1) * 4 + 1);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (i % hexBytesPerLine == 0)
-            text += QLatin1String("\n   ");
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        text += QLatin1Char(digits[byte >> 4]);
-        text += QLatin1Char(digits[byte & 0xf]);
-        text += QLatin1Char(' ');
-    }
-    text += QLatin1Char('\n');
-    return text;
+    return hexTextFromBytes(bytes);
 }
 
 QByteArray MainWindowBase::HexStringToByteArray(const QString &text)
 {
-    QByteArray bytes;
-    const QStringList parts =
-        text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    bytes.reserve(parts.size());
-    for (const QString &part : parts) {
-        bool isNumber = false;
-        const qulonglong value = part.toULongLong(&isNumber, 16);
-        if (!isNumber)
-            return QByteArray();
-        bytes.append(char(value & 0xff));
-    }
-    return bytes;
+    return bytesFromHexText(text);
 }
 
 bool MainWindowBase::isFirst() const

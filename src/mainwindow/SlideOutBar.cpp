@@ -1,8 +1,8 @@
 #include "SlideOutBar_p.h"
 
 #include "WorkspaceSettings_p.h"
+#include "core/ApplicationServices_p.h"
 
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/DockWidgetManager.h>
 #include <gui/tarn/Settings.h>
 
@@ -22,8 +22,7 @@ namespace {
 
 Settings *applicationSettings()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    return application ? application->getSettings() : nullptr;
+    return ApplicationServices::instance()->settings();
 }
 
 bool isVertical(Qt::DockWidgetArea area)

@@ -1,5 +1,4 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/DockWidgetListMenu.h>
@@ -17,7 +16,8 @@
 #include <gui/tarn/WindowMoreWindowsAction.h>
 #include <gui/tarn/WindowNewAction.h>
 
-#include "app/MenuText_p.h"
+#include "core/ApplicationServices_p.h"
+#include "core/MenuText_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSignalMapper>
@@ -289,8 +289,7 @@ void NewMdiSubWindowMenu::onAboutToShow()
     if (!window)
         return;
     DataCollector request(DataCollector::NewWindowDataType);
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->emitDataRequested(request);
+    ApplicationServices::instance()->requestData(request);
     const QList<NewWindowData> *kinds = request.getNewWindowDataList();
     d->kinds = kinds ? *kinds : QList<NewWindowData>();
 

@@ -1,6 +1,6 @@
 #include <gui/tarn/port/QuarvaPath.h>
 
-#include "InstallationTree.h"
+#include "InstallationTree_p.h"
 
 #include <QtCore/QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "InstalledLibrary.h"
+#include "InstalledLibrary_p.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,4 +1,4 @@
-#include "LocalFiles.h"
+#include "LocalFiles_p.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>

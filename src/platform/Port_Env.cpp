@@ -1,7 +1,7 @@
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/QuarvaPath.h>
 
-#include "InstallationTree.h"
+#include "InstallationTree_p.h"
 
 #include <QtCore/QMutex>
 

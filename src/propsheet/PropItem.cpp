@@ -1,5 +1,4 @@
 #include <gui/tarn/Debug.h>
-#include <gui/tarn/HelpManager.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/PropItem.h>
 #include <gui/tarn/PropSheet.h>
@@ -11,6 +10,7 @@
 #include <gui/tarn/PropSheetValidateEvent.h>
 
 #include "PropItemImp_p.h"
+#include "core/ApplicationServices_p.h"
 #include "PropSheetImp_p.h"
 #include "PropSheetWidgets_p.h"
 
@@ -196,8 +196,7 @@ QWidget *PropItem::createPropPage(QWidget *parent)
 void PropItem::showPropPageHelp()
 {
     if (!d->helpFileName.isEmpty() && !d->helpTopic.isEmpty()) {
-        HelpManager::getInstance()->showHelpTopic(
-            d->helpFileName, d->helpTopic, HelpManager::TopicPrefixTopic);
+        ApplicationServices::instance()->showHelpTopic(d->helpFileName, d->helpTopic);
         return;
     }
     sendPageEvent<PropSheetHelpEvent>(d.get());

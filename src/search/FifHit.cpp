@@ -1,6 +1,5 @@
 #include <gui/tarn/FifHit.h>
 #include <gui/tarn/FifJob.h>
-#include <gui/tarn/MainWindow.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,4 +1,4 @@
-#include "FifJobImp.h"
+#include "FifJob_p.h"
 
 #include <gui/tarn/FifManager.h>
 #include <gui/tarn/FifWorker.h>

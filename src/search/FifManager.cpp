@@ -1,9 +1,11 @@
-#include "FifJobImp.h"
+#include "FifJob_p.h"
 
-#include <gui/tarn/FifActionMapper.h>
 #include <gui/tarn/FifJob.h>
 #include <gui/tarn/FifManager.h>
-#include <gui/tarn/MainWindow.h>
+
+#include "core/ApplicationServices_p.h"
+
+#include <QtCore/QPointer>
 
 namespace Gui {
 namespace Tarn {
@@ -12,17 +14,19 @@ class FifManagerImp
 {
 public:
     explicit FifManagerImp(FifManager *manager)
-        : actionMapper(manager)
+        : actionMapper(ApplicationServices::instance()->createFifActionMapper(manager))
     {
     }
 
     QList<QPointer<FifJob>> jobs;
     QStringList filters;
-    FifActionMapper actionMapper;
+    // Made by the shell, which knows the panels it routes to. A child of the manager,
+    // so it lives exactly as long as the manager, as it did when it was a member.
+    FifActionMapper *const actionMapper;
 };
 
 FifManager::FifManager(MainWindowBase *mainWindow)
-    : QObject(mainWindow)
+    : QObject(ApplicationServices::instance()->objectOf(mainWindow))
     , d(std::make_unique<FifManagerImp>(this))
 {
     registerFifMetaTypes();
@@ -71,12 +75,12 @@ void FifManager::setFilters(const QStringList &filters)
 
 FifActionMapper *FifManager::getActionMapper() const
 {
-    return &d->actionMapper;
+    return d->actionMapper;
 }
 
 MainWindow *FifManager::getMainWindow() const
 {
-    return qobject_cast<MainWindow *>(parent());
+    return ApplicationServices::instance()->mainWindowOf(parent());
 }
 
 void FifManager::emitGetInput(FifInput &input)

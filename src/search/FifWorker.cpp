@@ -2,7 +2,7 @@
 #include "FifFileSystem_p.h"
 #include "FifFolderListing_p.h"
 #include "FifHitDelivery_p.h"
-#include "FifJobImp.h"
+#include "FifJob_p.h"
 #include "FifMatcher_p.h"
 #include "FifScanPool_p.h"
 #include "FifSearch_p.h"

@@ -7,7 +7,7 @@
 
 #include "FifFolderList_p.h"
 #include "PlainTextQuestion_p.h"
-#include "search/FindBarFields_p.h"
+#include "FindBarFields_p.h"
 #include "search/StoredSearchValues_p.h"
 
 #include <QtCore/QDir>

@@ -6,7 +6,7 @@
 #include <gui/tarn/FifResultsDockWidget.h>
 
 #include "FifDialogRun_p.h"
-#include "actions/StandardHandlerLookUp_p.h"
+#include "handlers/StandardHandlerLookUp_p.h"
 
 #include <QtGui/QAction>
 
@@ -19,14 +19,14 @@ void FifHandler::updateAction(QAction *action)
 {
     if (!action)
         return;
-    const MainWindowBase *window = owningMainWindow(this);
+    const MainWindowBase *window = handlerMainWindow<MainWindowBase>(this);
     action->setEnabled(
         window && window->findChild<QObject *>(FifResultsDockWidget::Results1ObjectName()));
 }
 
 bool FifHandler::doAction()
 {
-    MainWindowBase *window = owningMainWindow(this);
+    MainWindowBase *window = handlerMainWindow<MainWindowBase>(this);
     if (!window)
         return false;
     ApplicationBase *application = ApplicationBase::getInstance();

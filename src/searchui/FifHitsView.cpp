@@ -9,7 +9,7 @@
 
 #include "FifDialogRun_p.h"
 #include "PlainTextQuestion_p.h"
-#include "search/FindBarFields_p.h"
+#include "FindBarFields_p.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>

@@ -211,6 +211,25 @@ private Q_SLOTS:
         QCOMPARE(tabs->tabToolTip(tab), fileName);
     }
 
+    void tabToolTipFollowsAFileSavedUnderTheSameName()
+    {
+        ShownMainWindow window;
+        auto *model = new Model(nullptr, QStringLiteral("Plot"));
+        auto *sub = new MdiSubWindow(window.area(), model);
+        model->addWidget(sub);
+        const QString first = QDir::tempPath() + QStringLiteral("/one/wave.plt");
+        const QString second = QDir::tempPath() + QStringLiteral("/two/wave.plt");
+        model->setFileName(first);
+        CentralTabBar *tabs = window.tabs();
+        const int tab = tabs->getMdiSubWindowIndex(sub);
+        QVERIFY(tab >= 0);
+        QCOMPARE(tabs->tabToolTip(tab), first);
+        // The title stays "wave.plt"; only the tool tip has news.
+        model->setFileName(second);
+        QCOMPARE(tabs->tabText(tab), QStringLiteral("wave.plt"));
+        QCOMPARE(tabs->tabToolTip(tab), second);
+    }
+
     void windowOutlivesItsModel()
     {
         ShownMainWindow window;

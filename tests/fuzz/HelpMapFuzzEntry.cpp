@@ -1,6 +1,6 @@
 #include "HelpMapFuzzEntry.h"
 
-#include "HelpMap.h"
+#include "HelpMap_p.h"
 
 #include <gui/tarn/port/Port_MsgDispatcher.h>
 #include <gui/tarn/port/Port_MsgManDefault.h>

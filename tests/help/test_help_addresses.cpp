@@ -1,4 +1,4 @@
-#include "HelpAddresses.h"
+#include "HelpAddresses_p.h"
 #include "TestMain.h"
 
 #include <gui/tarn/HelpManager.h>

@@ -1,0 +1,54 @@
+#ifndef GUI_TARN_STANDARDHANDLERLOOKUP_P_H
+#define GUI_TARN_STANDARDHANDLERLOOKUP_P_H
+
+#include <gui/tarn/MainWindowBase.h>
+
+#include "HandlerMainWindow_p.h"
+
+#include <QtWidgets/QMdiArea>
+
+namespace Gui {
+namespace Tarn {
+
+/** The document area of @p window: the QMdiArea inside its central widget, or null. */
+inline QMdiArea *documentAreaOf(const QMainWindow *window)
+{
+    QWidget *central = window ? window->centralWidget() : nullptr;
+    if (!central)
+        return nullptr;
+    if (auto *area = qobject_cast<QMdiArea *>(central))
+        return area;
+    return central->findChild<QMdiArea *>();
+}
+
+/**
+ * The document that the window commands act on. The area's current sub-window
+ * rather than its active one: QMdiArea reports no active sub-window while its
+ * main window is not the active window, and a window's tool bar and menus stay
+ * usable then.
+ */
+inline QMdiSubWindow *activeDocumentOf(const QMdiArea *area)
+{
+    return area ? area->currentSubWindow() : nullptr;
+}
+
+} // namespace Tarn
+} // namespace Gui
+
+/**
+ * The members every standard handler shares: it registers under the name of the
+ * action it serves.
+ */
+#define TARN_STANDARD_HANDLER(Handler, Action)                                                     \
+    Handler::Handler(QObject *parent)                                                              \
+        : ActionHandler(parent)                                                                    \
+    {                                                                                              \
+        setObjectName(Name());                                                                     \
+    }                                                                                              \
+    Handler::~Handler() = default;                                                                 \
+    QString Handler::Name()                                                                        \
+    {                                                                                              \
+        return Action::Name();                                                                     \
+    }
+
+#endif

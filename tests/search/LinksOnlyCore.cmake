@@ -1,0 +1,18 @@
+# cmake -DPROGRAM=<file> -P LinksOnlyCore.cmake
+# Fails when PROGRAM loads a Qt module other than QtCore, or does not load QtCore and PCRE2.
+execute_process(COMMAND ldd ${PROGRAM} OUTPUT_VARIABLE libraries RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ldd ${PROGRAM} failed (${status})")
+endif()
+string(REGEX MATCHALL "libQt6[A-Za-z]+" qt_modules "${libraries}")
+list(REMOVE_DUPLICATES qt_modules)
+list(REMOVE_ITEM qt_modules libQt6Core)
+if(qt_modules)
+    message(FATAL_ERROR "${PROGRAM} loads ${qt_modules}, more than QtCore:\n${libraries}")
+endif()
+foreach(needed IN ITEMS libQt6Core libpcre2-8)
+    if(NOT libraries MATCHES "${needed}")
+        message(FATAL_ERROR "${PROGRAM} does not load ${needed}:\n${libraries}")
+    endif()
+endforeach()
+message(STATUS "${PROGRAM} loads QtCore and PCRE2, no other Qt module")
