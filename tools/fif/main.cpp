@@ -125,8 +125,10 @@ public:
     {
         if (m_size + most > m_capacity) {
             const size_t capacity = std::max(m_size + most, 2 * m_capacity);
-            auto data = std::make_unique<char[]>(capacity);
-            std::memcpy(data.get(), m_data.get(), m_size);
+            // Left uninitialised: every byte is written before it is handed out.
+            std::unique_ptr<char[]> data(new char[capacity]);
+            if (m_size > 0)
+                std::memcpy(data.get(), m_data.get(), m_size);
             m_data = std::move(data);
             m_capacity = capacity;
         }
@@ -136,6 +138,8 @@ public:
 
     void append(const char *bytes, size_t size)
     {
+        if (size == 0)
+            return; // an empty piece may come without any bytes behind it
         char *to = room(size);
         std::memcpy(to, bytes, size);
         m_size += size;
@@ -251,7 +255,8 @@ public:
             std::memcpy(to, " (", 2);
             to = std::to_chars(to + 2, to + 24, hit.line).ptr;
             std::memcpy(to, "): ", 3);
-            std::memcpy(to + 3, hit.text, size_t(hit.textSize));
+            if (hit.textSize > 0)
+                std::memcpy(to + 3, hit.text, size_t(hit.textSize));
             to += 3 + hit.textSize;
             *to++ = '\n';
             line.end(to);
