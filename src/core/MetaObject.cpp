@@ -13,7 +13,10 @@ namespace {
 
 const int maximumArgumentCount = 10;
 
+#ifdef QT_NO_DEBUG
+// Debug builds stop at a missing slot instead of logging it.
 Q_LOGGING_CATEGORY(lcSlots, "gui.tarn.slots", QtInfoMsg)
+#endif
 
 /**
  * The method QMetaObject::invokeMethod() will pick for these arguments, found
