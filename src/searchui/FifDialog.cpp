@@ -319,8 +319,10 @@ FifDialog::FifDialog(Settings *settings, QWidget *parent)
     setWindowTitle(tr("Find in Files"));
     setWindowIcon(imageIcon(QStringLiteral("gui-tarn-find-in-files")));
     createLayout(d->build(), QLayout::SetDefaultConstraint, VBoxLayout);
-    setMinimumSize(380, 386);
-    resize(380, 386);
+    // A translation or a large font may need more room than the usual size: the dialog
+    // grows to hold its texts instead of clipping them.
+    setMinimumSize(QSize(380, 386).expandedTo(layout()->minimumSize()));
+    resize(minimumSize());
     setHelpTopic(QStringLiteral("find-in-files-dialog"));
     setHelpButton(d->help);
 

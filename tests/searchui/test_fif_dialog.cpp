@@ -13,10 +13,12 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QCompleter>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -87,6 +89,20 @@ private:
 
 private Q_SLOTS:
     void init() { clearStoredSearch(); }
+
+    void growsToHoldTextsThatNeedMoreRoom()
+    {
+        const QFont usual = QApplication::font();
+        QFont large = usual;
+        large.setPointSizeF(usual.pointSizeF() * 2.5);
+        QApplication::setFont(large);
+        FifDialog dialog(settings(), nullptr);
+        QApplication::setFont(usual);
+        const QSize needed = dialog.layout()->minimumSize();
+        QVERIFY(needed.width() > 380);
+        QVERIFY(dialog.minimumWidth() >= needed.width());
+        QVERIFY(dialog.width() >= needed.width());
+    }
 
     void showsThePartsOfASearch()
     {
