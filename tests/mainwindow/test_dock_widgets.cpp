@@ -447,26 +447,22 @@ private Q_SLOTS:
         const QRect out = dockWidget->geometry();
         const QRect neighbour = window->findChild<DockWidget *>("NeighbourDock")->geometry();
         QVERIFY(!neighbour.isEmpty());
+        // It touches the bar: the first pixel beside it is the slid-out tool window's.
         switch (dockArea) {
         case Qt::LeftDockWidgetArea:
-            QCOMPARE(out.left(), qMin(neighbour.left(), window->centralWidget()->x()));
-            QVERIFY2(out.left() - barRect.right() <= 8, "it opens at the bar");
+            QCOMPARE(out.left(), barRect.right() + 1);
             break;
         case Qt::RightDockWidgetArea:
-            QCOMPARE(
-                out.right(), qMax(neighbour.right(), window->centralWidget()->geometry().right()));
-            QVERIFY2(barRect.left() - out.right() <= 8, "it opens at the bar");
+            QCOMPARE(out.right(), barRect.left() - 1);
             break;
         case Qt::TopDockWidgetArea:
-            QCOMPARE(out.top(), qMin(neighbour.top(), window->centralWidget()->y()));
-            QVERIFY2(out.top() - barRect.bottom() <= 8, "it opens at the bar");
+            QCOMPARE(out.top(), barRect.bottom() + 1);
             break;
         default:
-            QCOMPARE(out.bottom(),
-                qMax(neighbour.bottom(), window->centralWidget()->geometry().bottom()));
-            QVERIFY2(barRect.top() - out.bottom() <= 8, "it opens at the bar");
+            QCOMPARE(out.bottom(), barRect.top() - 1);
             break;
         }
+        QVERIFY2(out.intersects(neighbour), "it covers the tool window docked beside its bar");
         QVERIFY(window->rect().contains(out));
     }
 
