@@ -9,6 +9,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMainWindow>
 #include <QtXml/QDomDocument>
 
@@ -33,6 +34,49 @@ void emitFullWindowModeChanged(QDockWidget *dockWidget, bool on)
 {
     if (auto *dock = qobject_cast<DockWidget *>(dockWidget))
         Q_EMIT dock->fullWindowModeChanged(on);
+}
+
+/**
+ * Gives a dock widget in the window's layout the size @p size. A neighbour sharing
+ * its row or column gives or takes the difference: asked for one dock widget
+ * alone, the toolkit spreads the change over the whole line and gets only part
+ * of the way.
+ */
+void resizeDockedWidget(QMainWindow *mainWindow, QDockWidget *dockWidget, const QSize &size)
+{
+    if (QLayout *layout = mainWindow->layout())
+        layout->activate();
+    const Qt::DockWidgetArea area = mainWindow->dockWidgetArea(dockWidget);
+    for (const Qt::Orientation orientation : { Qt::Horizontal, Qt::Vertical }) {
+        const bool horizontal = orientation == Qt::Horizontal;
+        const auto extent = [horizontal](const QWidget *widget) {
+            return horizontal ? widget->width() : widget->height();
+        };
+        const auto sharesLine = [horizontal](const QRect &a, const QRect &b) {
+            return horizontal ? a.top() <= b.bottom() && b.top() <= a.bottom()
+                              : a.left() <= b.right() && b.left() <= a.right();
+        };
+        const int wanted = horizontal ? size.width() : size.height();
+        QList<QDockWidget *> docks { dockWidget };
+        QList<int> sizes { wanted };
+        const QRect own = dockWidget->geometry();
+        for (QDockWidget *other :
+            mainWindow->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == dockWidget || !other->isVisible() || other->isFloating()
+                || mainWindow->dockWidgetArea(other) != area || other->geometry() == own
+                || !sharesLine(other->geometry(), own))
+                continue;
+            const int rest = extent(other) + extent(dockWidget) - wanted;
+            if (rest > 0) {
+                docks.append(other);
+                sizes.append(rest);
+            }
+            break;
+        }
+        mainWindow->resizeDocks(docks, sizes, orientation);
+        if (QLayout *layout = mainWindow->layout())
+            layout->activate();
+    }
 }
 
 void emitSlideOutModeChanged(QDockWidget *dockWidget, bool on)
@@ -333,6 +377,7 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
         return;
     const BusyScope busyScope(d->busy);
     bar->slideIn();
+    const QSize dockedSize = bar->dockedSizeOf(dockWidget);
     const QDockWidget::DockWidgetFeatures features = bar->removeButton(dockWidget);
     if (!d->barVisibilityDeferred)
         bar->hide();
@@ -341,6 +386,9 @@ void DockWidgetManager::setSlideOutModeDockWidget(QDockWidget *dockWidget, bool 
     if (bar->hasButtons() && !d->fullWindow.identity && !d->barVisibilityDeferred)
         bar->show();
     dockWidget->show();
+    // Docked again, it would take its size hint: it gets back the room it had.
+    if (!dockedSize.isEmpty())
+        resizeDockedWidget(mainWindow, dockWidget, dockedSize);
     emitSlideOutModeChanged(dockWidget, false);
 }
 

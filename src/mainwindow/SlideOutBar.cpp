@@ -1,5 +1,7 @@
 #include "SlideOutBar_p.h"
 
+#include "SlideOutBarMenu_p.h"
+#include "SlideOutContainer_p.h"
 #include "WorkspaceSettings_p.h"
 #include "core/ApplicationServices_p.h"
 
@@ -8,11 +10,8 @@
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QCursor>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMainWindow>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
 
 namespace Gui {
@@ -25,52 +24,14 @@ Settings *applicationSettings()
     return ApplicationServices::instance()->settings();
 }
 
-bool isVertical(Qt::DockWidgetArea area)
-{
-    return area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
-}
-
-// The strip along the resize edge of a slid-out dock widget.
-const int resizeStripWidth = 5;
-
 } // namespace
-
-SlideOutButton::SlideOutButton(QDockWidget *dock, SlideOutBar *owner)
-    : QToolButton(owner)
-    , dockWidget(dock)
-    , bar(owner)
-{
-    setObjectName(dock->objectName() + QLatin1String("SlideOutButton"));
-    setCheckable(true);
-    setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    updateFromDockWidget();
-    connect(this, &QToolButton::clicked, this, &SlideOutButton::onClicked);
-    connect(dock, &QDockWidget::windowTitleChanged, this, &SlideOutButton::updateFromDockWidget);
-    connect(dock, &QDockWidget::windowIconChanged, this, &SlideOutButton::updateFromDockWidget);
-}
-
-void SlideOutButton::onClicked()
-{
-    bar->buttonClicked(this);
-}
-
-void SlideOutButton::updateFromDockWidget()
-{
-    if (!dockWidget)
-        return;
-    setText(dockWidget->windowTitle());
-    setIcon(dockWidget->windowIcon());
-    setToolTip(dockWidget->windowTitle());
-}
-
-// ---------------------------------------------------------------------------
 
 SlideOutBar::SlideOutBar(
     DockWidgetManager *dockWidgetManager, QMainWindow *window, Qt::DockWidgetArea dockArea)
     : QToolBar(window)
     , manager(dockWidgetManager)
     , mainWindow(window)
+    , container(new SlideOutContainer(window, dockArea, this))
     , area(dockArea)
 {
     const QString name = barName(area);
@@ -78,7 +39,7 @@ SlideOutBar::SlideOutBar(
     setWindowTitle(name);
     setFloatable(false);
     setMovable(area == Qt::TopDockWidgetArea);
-    setOrientation(isVertical(area) ? Qt::Vertical : Qt::Horizontal);
+    setOrientation(SlideOutContainer::isVertical(area) ? Qt::Vertical : Qt::Horizontal);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     const auto toolBarArea = static_cast<Qt::ToolBarArea>(int(area));
     setAllowedAreas(toolBarArea);
@@ -87,6 +48,11 @@ SlideOutBar::SlideOutBar(
     window->addToolBar(toolBarArea, this);
     window->addToolBarBreak(toolBarArea);
     hide();
+
+    connect(container, &SlideOutContainer::pointerEntered, this,
+        [this] { onHover(Hover::DockEntered); });
+    connect(container, &SlideOutContainer::pointerLeft, this, [this] { onHover(Hover::DockLeft); });
+    connect(container, &SlideOutContainer::mainWindowMovedOrResized, this, &SlideOutBar::slideIn);
 }
 
 SlideOutBar::~SlideOutBar() = default;
@@ -130,19 +96,37 @@ void SlideOutBar::toggleHoverSlideOutBehavior()
         settings->setValue(WorkspaceSettings::hoverSlideOutBehaviorKey(objectName()), hover);
 }
 
+// ---------------------------------------------------------------------------
+// Buttons
+
 void SlideOutBar::addButton(QDockWidget *dockWidget)
 {
-    appendButton(dockWidget, dockWidget->features());
+    QSize dockedSize;
+    // Only a dock widget the window has laid out has a size worth keeping.
+    if (mainWindow && dockWidget->isVisible()) {
+        if (QLayout *layout = mainWindow->layout())
+            layout->activate();
+        dockedSize = dockWidget->size();
+    }
+    appendButton(dockWidget, dockWidget->features(), dockedSize);
 }
 
 SlideOutButton *SlideOutBar::appendButton(
-    QDockWidget *dockWidget, QDockWidget::DockWidgetFeatures features)
+    QDockWidget *dockWidget, QDockWidget::DockWidgetFeatures features, const QSize &dockedSize)
 {
-    auto *button = new SlideOutButton(dockWidget, this);
-    button->savedFeatures = features;
-    button->installEventFilter(this);
+    auto *button = new SlideOutButton(dockWidget, features, dockedSize, this);
+    // A button on its way out of the bar no longer speaks for it.
+    connect(button, &SlideOutButton::pointerEntered, this, [this, button] {
+        if (buttons.contains(button))
+            onHover(Hover::ButtonEntered, button);
+    });
+    connect(button, &SlideOutButton::pointerLeft, this, [this, button] {
+        if (buttons.contains(button))
+            onHover(Hover::ButtonLeft, button);
+    });
+    connect(button, &SlideOutButton::activated, this, [this, button] { buttonClicked(button); });
     buttons.append(button);
-    button->barAction = addWidget(button);
+    button->setBarAction(addWidget(button));
     return button;
 }
 
@@ -150,7 +134,7 @@ void SlideOutBar::discardButton(SlideOutButton *button)
 {
     buttons.removeAll(button);
     // The bar's action owns the button: deleting it takes both away.
-    QAction *action = button->barAction;
+    QAction *action = button->getBarAction();
     removeAction(action);
     delete action;
 }
@@ -160,16 +144,22 @@ QDockWidget::DockWidgetFeatures SlideOutBar::removeButton(QDockWidget *dockWidge
     SlideOutButton *button = buttonOf(dockWidget);
     if (!button)
         return dockWidget->features();
-    if (current == dockWidget)
+    if (container->getDockWidget() == dockWidget)
         slideIn();
     if (waiting == dockWidget) {
         stopHoverTimer();
         waiting = nullptr;
-        state = current ? Open : Idle;
+        state = container->getDockWidget() ? Open : Idle;
     }
-    const QDockWidget::DockWidgetFeatures features = button->savedFeatures;
+    const QDockWidget::DockWidgetFeatures features = button->getSavedFeatures();
     discardButton(button);
     return features;
+}
+
+QSize SlideOutBar::dockedSizeOf(const QDockWidget *dockWidget) const
+{
+    const SlideOutButton *button = buttonOf(dockWidget);
+    return button ? button->getDockedSize() : QSize();
 }
 
 bool SlideOutBar::hasButton(const QDockWidget *dockWidget) const
@@ -220,7 +210,9 @@ void SlideOutBar::pruneButtons()
             buttons.removeAt(i);
         removed = true;
     }
-    if (!current && state == Open) {
+    if (!container->getDockWidget() && state == Open) {
+        // The dock widget that was out is gone; so is its hold on the window.
+        container->slideIn();
         stopHoverTimer();
         state = Idle;
     }
@@ -228,89 +220,49 @@ void SlideOutBar::pruneButtons()
         hide();
 }
 
+void SlideOutBar::rebuildButtons(const QList<SlideOutButton *> &order)
+{
+    // New buttons in the new order: a tool bar cannot reorder the widgets it holds.
+    struct Entry
+    {
+        QPointer<QDockWidget> dockWidget;
+        QDockWidget::DockWidgetFeatures features;
+        QSize dockedSize;
+    };
+    QList<Entry> entries;
+    for (SlideOutButton *button : order)
+        entries.append(
+            { button->getDockWidget(), button->getSavedFeatures(), button->getDockedSize() });
+    const QList<QPointer<SlideOutButton>> old = buttons;
+    for (const QPointer<SlideOutButton> &button : old) {
+        if (button)
+            discardButton(button);
+    }
+    buttons.clear();
+    for (const Entry &entry : std::as_const(entries)) {
+        if (!entry.dockWidget)
+            continue;
+        SlideOutButton *button = appendButton(entry.dockWidget, entry.features, entry.dockedSize);
+        button->setChecked(entry.dockWidget == container->getDockWidget());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sliding out and in
+
+QDockWidget *SlideOutBar::getSlidOutDockWidget() const
+{
+    return container->getDockWidget();
+}
+
 QRect SlideOutBar::availableArea() const
 {
-    if (!mainWindow)
-        return QRect();
-    QWidget *central = mainWindow->centralWidget();
-    if (!central || central->isHidden())
-        return mainWindow->rect();
-    QRect available = central->geometry();
-    const QRect centralRect = available;
-    const QList<QDockWidget *> docks =
-        mainWindow->findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDockWidget *dock : docks) {
-        if (dock == current || !dock->isVisible() || dock->isFloating()
-            || mainWindow->dockWidgetArea(dock) == Qt::NoDockWidgetArea)
-            continue;
-        if (dock->geometry().intersects(centralRect))
-            available |= dock->geometry();
-    }
-    return available;
+    return container->availableArea();
 }
 
 QRect SlideOutBar::slideOutRect(QDockWidget *dockWidget) const
 {
-    const QRect available = availableArea();
-    QSize needed = dockWidget->minimumSize();
-    if (needed.isEmpty())
-        needed = dockWidget->sizeHint();
-    if (needed.isEmpty())
-        needed = dockWidget->size();
-    // Smaller would grow past the far edge when it is placed.
-    needed = needed.expandedTo(dockWidget->minimumSize()).boundedTo(available.size());
-
-    if (current && current != dockWidget) {
-        QRect rect = current->geometry();
-        if (rect.width() < needed.width()) {
-            if (area == Qt::RightDockWidgetArea)
-                rect.setLeft(rect.right() - needed.width() + 1);
-            else
-                rect.setWidth(needed.width());
-        }
-        if (rect.height() < needed.height()) {
-            if (area == Qt::BottomDockWidgetArea)
-                rect.setTop(rect.bottom() - needed.height() + 1);
-            else
-                rect.setHeight(needed.height());
-        }
-        return rect;
-    }
-
-    int &rememberedExtent = const_cast<SlideOutBar *>(this)->extent;
-    if (rememberedExtent <= 0)
-        rememberedExtent = (isVertical(area) ? available.width() : available.height()) / 10;
-    const int width = qMin(qMax(rememberedExtent, needed.width()), available.width());
-    const int height = qMin(qMax(rememberedExtent, needed.height()), available.height());
-    switch (area) {
-    case Qt::LeftDockWidgetArea:
-        return QRect(available.left(), available.top(), width, available.height());
-    case Qt::RightDockWidgetArea:
-        return QRect(available.right() - width + 1, available.top(), width, available.height());
-    case Qt::TopDockWidgetArea:
-        return QRect(available.left(), available.top(), available.width(), height);
-    default:
-        return QRect(available.left(), available.bottom() - height + 1, available.width(), height);
-    }
-}
-
-int SlideOutBar::extentOf(const QRect &rect) const
-{
-    return isVertical(area) ? rect.width() : rect.height();
-}
-
-Qt::Edge SlideOutBar::resizeEdge() const
-{
-    switch (area) {
-    case Qt::LeftDockWidgetArea:
-        return Qt::RightEdge;
-    case Qt::RightDockWidgetArea:
-        return Qt::LeftEdge;
-    case Qt::TopDockWidgetArea:
-        return Qt::BottomEdge;
-    default:
-        return Qt::TopEdge;
-    }
+    return container->slideOutRect(dockWidget);
 }
 
 void SlideOutBar::slideOut(QDockWidget *dockWidget)
@@ -319,52 +271,12 @@ void SlideOutBar::slideOut(QDockWidget *dockWidget)
         return;
     stopHoverTimer();
     waiting = nullptr;
-    // The workspace may not have grown yet into the room the dock widget left.
-    if (QLayout *layout = mainWindow->layout())
-        layout->activate();
-    const bool alreadyOut = current == dockWidget;
-    const QSize maximumSize = dockWidget->maximumSize();
-    const QMargins contentsMargins = dockWidget->contentsMargins();
-    if (!alreadyOut) {
-        // Only the edge facing the workspace resizes it.
-        QMargins margins;
-        switch (resizeEdge()) {
-        case Qt::RightEdge:
-            margins.setRight(resizeStripWidth);
-            break;
-        case Qt::LeftEdge:
-            margins.setLeft(resizeStripWidth);
-            break;
-        case Qt::BottomEdge:
-            margins.setBottom(resizeStripWidth);
-            break;
-        case Qt::TopEdge:
-            margins.setTop(resizeStripWidth);
-            break;
-        }
-        dockWidget->setContentsMargins(margins);
-        // Its minimum size must count the new margin before it is placed.
-        if (QLayout *layout = dockWidget->layout())
-            layout->activate();
+    QDockWidget *previous = container->getDockWidget();
+    container->slideOut(dockWidget);
+    if (previous != dockWidget) {
+        if (SlideOutButton *button = buttonOf(previous))
+            button->setChecked(false);
     }
-    // The new dock widget takes the place of one that is out.
-    const QRect rect = slideOutRect(dockWidget);
-    if (!alreadyOut) {
-        if (current)
-            slideIn();
-        savedMaximumSize = maximumSize;
-        savedContentsMargins = contentsMargins;
-    }
-    dockWidget->setMaximumSize(availableArea().size());
-    dockWidget->setGeometry(rect);
-    current = dockWidget;
-    dockWidget->installEventFilter(this);
-    mainWindow->installEventFilter(this);
-    {
-        const QSignalBlocker blocker(dockWidget);
-        dockWidget->show();
-    }
-    dockWidget->raise();
     if (SlideOutButton *button = buttonOf(dockWidget))
         button->setChecked(true);
     state = Open;
@@ -374,25 +286,15 @@ void SlideOutBar::slideIn()
 {
     stopHoverTimer();
     waiting = nullptr;
-    QDockWidget *dockWidget = current;
-    current = nullptr;
-    resizing = false;
     state = Idle;
-    if (mainWindow)
-        mainWindow->removeEventFilter(this);
-    if (!dockWidget)
-        return;
-    extent = extentOf(dockWidget->geometry());
-    dockWidget->setMaximumSize(savedMaximumSize);
-    dockWidget->setContentsMargins(savedContentsMargins);
-    dockWidget->removeEventFilter(this);
-    {
-        const QSignalBlocker blocker(dockWidget);
-        dockWidget->hide();
-    }
+    QDockWidget *dockWidget = container->getDockWidget();
+    container->slideIn();
     if (SlideOutButton *button = buttonOf(dockWidget))
         button->setChecked(false);
 }
+
+// ---------------------------------------------------------------------------
+// The hover state machine
 
 void SlideOutBar::startHoverTimer(State next)
 {
@@ -416,49 +318,72 @@ void SlideOutBar::timerEvent(QTimerEvent *event)
         return;
     }
     stopHoverTimer();
-    if (menuOpen)
-        return;
-    if (state == WaitingToOpen) {
-        QDockWidget *dockWidget = waiting;
-        state = current ? Open : Idle;
-        if (dockWidget && hoveredButton && hoveredButton->getDockWidget() == dockWidget)
+    onHover(Hover::DelayPassed);
+}
+
+/*
+ * Every hover transition is here. Idle: entering a button waits (WaitingToOpen)
+ * and the delay slides it out (Open). Open: leaving the button or the dock widget
+ * waits (WaitingToClose) and the delay slides it in (Idle); coming back first
+ * keeps it out. Entering another button while one is out swaps at once. Click
+ * mode and an open context menu leave the state alone.
+ */
+void SlideOutBar::onHover(Hover event, SlideOutButton *button)
+{
+    QDockWidget *out = container->getDockWidget();
+    switch (event) {
+    case Hover::ButtonEntered: {
+        hoveredButton = button;
+        QDockWidget *dockWidget = button->getDockWidget();
+        if (menuOpen || !isHoverMode() || !dockWidget)
+            return;
+        if (out == dockWidget) {
+            stopHoverTimer();
+            state = Open;
+        } else if (out) {
             slideOut(dockWidget);
-    } else if (state == WaitingToClose) {
-        slideIn();
+        } else {
+            waiting = dockWidget;
+            startHoverTimer(WaitingToOpen);
+        }
+        return;
     }
-}
-
-void SlideOutBar::onButtonEntered(SlideOutButton *button)
-{
-    hoveredButton = button;
-    if (menuOpen || !isHoverMode())
+    case Hover::ButtonLeft:
+        if (hoveredButton == button)
+            hoveredButton = nullptr;
+        if (menuOpen || !isHoverMode())
+            return;
+        if (out) {
+            startHoverTimer(WaitingToClose);
+        } else if (state == WaitingToOpen) {
+            stopHoverTimer();
+            waiting = nullptr;
+            state = Idle;
+        }
         return;
-    QDockWidget *dockWidget = button->getDockWidget();
-    if (!dockWidget)
+    case Hover::DockEntered:
+        if (state == WaitingToClose && !menuOpen) {
+            stopHoverTimer();
+            state = out ? Open : Idle;
+        }
         return;
-    if (current == dockWidget) {
-        stopHoverTimer();
-        state = Open;
-    } else if (current) {
-        slideOut(dockWidget);
-    } else {
-        waiting = dockWidget;
-        startHoverTimer(WaitingToOpen);
-    }
-}
-
-void SlideOutBar::onButtonLeft(SlideOutButton *button)
-{
-    if (hoveredButton == button)
-        hoveredButton = nullptr;
-    if (menuOpen || !isHoverMode())
+    case Hover::DockLeft:
+        if (!menuOpen && isHoverMode())
+            startHoverTimer(WaitingToClose);
         return;
-    if (current) {
-        startHoverTimer(WaitingToClose);
-    } else if (state == WaitingToOpen) {
-        stopHoverTimer();
-        waiting = nullptr;
-        state = Idle;
+    case Hover::DelayPassed:
+        if (menuOpen)
+            return;
+        if (state == WaitingToOpen) {
+            QDockWidget *dockWidget = waiting;
+            state = out ? Open : Idle;
+            // Only if the pointer still rests on its button.
+            if (dockWidget && hoveredButton && hoveredButton->getDockWidget() == dockWidget)
+                slideOut(dockWidget);
+        } else if (state == WaitingToClose) {
+            slideIn();
+        }
+        return;
     }
 }
 
@@ -469,124 +394,16 @@ void SlideOutBar::buttonClicked(SlideOutButton *button)
         return;
     if (isHoverMode()) {
         // The pointer is on the button: no need to wait for the hover delay.
-        if (current != dockWidget)
+        if (container->getDockWidget() != dockWidget)
             slideOut(dockWidget);
         else
             button->setChecked(true);
         return;
     }
-    const bool wasOut = current == dockWidget;
+    const bool wasOut = container->getDockWidget() == dockWidget;
     slideIn();
     if (!wasOut)
         slideOut(dockWidget);
-}
-
-bool SlideOutBar::handleSlidOutDockEvent(QEvent *event)
-{
-    QDockWidget *dockWidget = current;
-    switch (event->type()) {
-    case QEvent::Enter:
-        if (state == WaitingToClose && !menuOpen) {
-            stopHoverTimer();
-            state = current ? Open : Idle;
-        }
-        break;
-    case QEvent::Leave: {
-        if (menuOpen || !isHoverMode())
-            break;
-        const QPoint pointer = dockWidget->mapFromGlobal(QCursor::pos());
-        if (!dockWidget->rect().contains(pointer))
-            startHoverTimer(WaitingToClose);
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const QRect contents = dockWidget->rect().marginsRemoved(dockWidget->contentsMargins());
-        const QPoint position = mouse->position().toPoint();
-        if (dockWidget->rect().contains(position) && !contents.contains(position)) {
-            resizing = event->type() == QEvent::MouseButtonPress;
-            resizeOrigin = mouse->globalPosition().toPoint();
-            resizeStartGeometry = dockWidget->geometry();
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseMove:
-        if (resizing) {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const QPoint delta = mouse->globalPosition().toPoint() - resizeOrigin;
-            QRect rect = resizeStartGeometry;
-            const QSize minimum = dockWidget->minimumSizeHint().expandedTo(QSize(20, 20));
-            const QRect available = availableArea();
-            switch (resizeEdge()) {
-            case Qt::RightEdge:
-                rect.setRight(qBound(
-                    rect.left() + minimum.width(), rect.right() + delta.x(), available.right()));
-                break;
-            case Qt::LeftEdge:
-                rect.setLeft(qBound(
-                    available.left(), rect.left() + delta.x(), rect.right() - minimum.width()));
-                break;
-            case Qt::BottomEdge:
-                rect.setBottom(qBound(
-                    rect.top() + minimum.height(), rect.bottom() + delta.y(), available.bottom()));
-                break;
-            case Qt::TopEdge:
-                rect.setTop(qBound(
-                    available.top(), rect.top() + delta.y(), rect.bottom() - minimum.height()));
-                break;
-            }
-            dockWidget->setGeometry(rect);
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (resizing) {
-            resizing = false;
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-bool SlideOutBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (auto *button = qobject_cast<SlideOutButton *>(watched);
-        button && buttons.contains(button)) {
-        if (event->type() == QEvent::Enter)
-            onButtonEntered(button);
-        else if (event->type() == QEvent::Leave)
-            onButtonLeft(button);
-        return false;
-    }
-    // Only these events matter here. Testing the type first also keeps the
-    // guards below from being read while their window is being destroyed,
-    // when it is no longer the type they name.
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (current && watched == current)
-            return handleSlidOutDockEvent(event);
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (current && watched == mainWindow)
-            slideIn();
-        break;
-    default:
-        break;
-    }
-    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -600,59 +417,7 @@ void SlideOutBar::contextMenuEvent(QContextMenuEvent *event)
         return;
     }
     menuButton = button;
-    const qsizetype index = buttons.indexOf(button);
-    const bool vertical = isVertical(area);
-
-    QMenu menu(this);
-    connect(&menu, &QMenu::hovered, this, &SlideOutBar::menuHovered);
-    QAction *previous = menu.addAction(
-        vertical ? tr("Move &Up") : tr("Move &Left"), this, &SlideOutBar::moveButtonPrev);
-    previous->setStatusTip(vertical ? tr("Move this button up in the tool bar")
-                                    : tr("Move this button left in the tool bar"));
-    previous->setEnabled(index > 0);
-    QAction *next = menu.addAction(
-        vertical ? tr("Move &Down") : tr("Move &Right"), this, &SlideOutBar::moveButtonNext);
-    next->setStatusTip(vertical ? tr("Move this button down in the tool bar")
-                                : tr("Move this button right in the tool bar"));
-    next->setEnabled(index < buttons.size() - 1);
-    menu.addSeparator();
-    struct Target
-    {
-        const char *text;
-        const char *statusTip;
-        Qt::DockWidgetArea area;
-        void (SlideOutBar::*slot)();
-    };
-    const Target targets[] = {
-        { QT_TR_NOOP("Move to &Top Toolbar"), QT_TR_NOOP("Move this button to the top tool bar"),
-            Qt::TopDockWidgetArea, &SlideOutBar::moveButtonToTop },
-        { QT_TR_NOOP("Move to &Bottom Toolbar"),
-            QT_TR_NOOP("Move this button to the bottom tool bar"), Qt::BottomDockWidgetArea,
-            &SlideOutBar::moveButtonToBottom },
-        { QT_TR_NOOP("Move to L&eft Toolbar"), QT_TR_NOOP("Move this button to the left tool bar"),
-            Qt::LeftDockWidgetArea, &SlideOutBar::moveButtonToLeft },
-        { QT_TR_NOOP("Move to R&ight Toolbar"),
-            QT_TR_NOOP("Move this button to the right tool bar"), Qt::RightDockWidgetArea,
-            &SlideOutBar::moveButtonToRight },
-    };
-    for (const Target &target : targets) {
-        QAction *action = menu.addAction(tr(target.text), this, target.slot);
-        action->setStatusTip(tr(target.statusTip));
-        action->setEnabled(target.area != area);
-    }
-    menu.addSeparator();
-    QAction *restore =
-        menu.addAction(tr("Restore &All Tabs"), this, &SlideOutBar::unslideAllButtons);
-    restore->setStatusTip(tr("Restore all tabs to their normal docked state"));
-    menu.addSeparator();
-    QAction *clickMode =
-        menu.addAction(tr("&Click Mode"), this, &SlideOutBar::toggleHoverSlideOutBehavior);
-    clickMode->setCheckable(true);
-    clickMode->setChecked(!isHoverMode());
-    clickMode->setStatusTip(isHoverMode()
-            ? tr("Use a mouse click to open and close the tabs on this tool bar")
-            : tr("Park the cursor over the buttons in this tool bar to open the related tabs"));
-
+    SlideOutBarMenu menu(this, buttons.indexOf(button), buttons.size());
     menuOpen = true;
     stopHoverTimer();
     const QPointer<SlideOutBar> alive(this);
@@ -681,26 +446,6 @@ void SlideOutBar::showStatusMessage(const QString &text)
         statusBar->clearMessage();
     else
         statusBar->showMessage(text);
-}
-
-void SlideOutBar::rebuildButtons(const QList<SlideOutButton *> &order)
-{
-    // New buttons in the new order: a tool bar cannot reorder the widgets it holds.
-    QList<QPair<QPointer<QDockWidget>, QDockWidget::DockWidgetFeatures>> entries;
-    for (SlideOutButton *button : order)
-        entries.append({ button->getDockWidget(), button->savedFeatures });
-    const QList<QPointer<SlideOutButton>> old = buttons;
-    for (const QPointer<SlideOutButton> &button : old) {
-        if (button)
-            discardButton(button);
-    }
-    buttons.clear();
-    for (const auto &entry : std::as_const(entries)) {
-        if (!entry.first)
-            continue;
-        SlideOutButton *button = appendButton(entry.first, entry.second);
-        button->setChecked(entry.first == current);
-    }
 }
 
 void SlideOutBar::moveMenuButton(int offset)

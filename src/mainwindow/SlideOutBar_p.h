@@ -1,10 +1,11 @@
 #ifndef GUI_TARN_SLIDEOUTBAR_P_H
 #define GUI_TARN_SLIDEOUTBAR_P_H
 
+#include "SlideOutButton_p.h"
+
 #include <QtCore/QPointer>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolBar>
-#include <QtWidgets/QToolButton>
 
 class QMainWindow;
 
@@ -12,36 +13,16 @@ namespace Gui {
 namespace Tarn {
 
 class DockWidgetManager;
-class SlideOutBar;
-
-/** The button of one slide-out dock widget on a bar: its title and icon. */
-class SlideOutButton : public QToolButton
-{
-    Q_OBJECT
-
-public:
-    SlideOutButton(QDockWidget *dockWidget, SlideOutBar *bar);
-
-    QDockWidget *getDockWidget() const { return dockWidget; }
-    /** The toolkit features the dock widget had before it went onto the bar. */
-    QDockWidget::DockWidgetFeatures savedFeatures;
-    /** The bar's action that holds the button. */
-    QPointer<QAction> barAction;
-
-public Q_SLOTS:
-    void onClicked();
-    void updateFromDockWidget();
-
-private:
-    QPointer<QDockWidget> const dockWidget;
-    SlideOutBar *const bar;
-};
+class SlideOutContainer;
 
 /**
  * A bar at one edge of the main window holding the buttons of the dock widgets in
  * slide-out mode there. Hovering (or, in click mode, clicking) a button slides its
  * dock widget out over the workspace as a child of the main window; leaving it
  * slides it back in after a delay.
+ *
+ * The bar keeps the buttons and the hover state machine; its SlideOutContainer
+ * places the dock widget that is out, and a SlideOutBarMenu is its context menu.
  */
 class SlideOutBar : public QToolBar
 {
@@ -65,9 +46,12 @@ public:
     int getStateValue() const { return int(state); }
     bool isHoverMode() const;
 
+    /** Puts a button for @p dockWidget, still docked in the bar's area, at the end. */
     void addButton(QDockWidget *dockWidget);
     /** Returns the toolkit features saved with the button. */
     QDockWidget::DockWidgetFeatures removeButton(QDockWidget *dockWidget);
+    /** The size @p dockWidget had docked before it went onto the bar; invalid when unknown. */
+    QSize dockedSizeOf(const QDockWidget *dockWidget) const;
     bool hasButton(const QDockWidget *dockWidget) const;
     bool hasButtons() const;
     /** The dock widgets of the bar in button order. */
@@ -76,7 +60,7 @@ public:
     /** Drops the buttons of dock widgets that no longer exist. */
     void pruneButtons();
 
-    QDockWidget *getSlidOutDockWidget() const { return current; }
+    QDockWidget *getSlidOutDockWidget() const;
     void slideOut(QDockWidget *dockWidget);
     /** Slides the open dock widget back in, if any. */
     void slideIn();
@@ -99,43 +83,34 @@ public Q_SLOTS:
     void menuHovered(QAction *action);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    enum class Hover { ButtonEntered, ButtonLeft, DockEntered, DockLeft, DelayPassed };
+    void onHover(Hover event, SlideOutButton *button = nullptr);
     void startHoverTimer(State next);
     void stopHoverTimer();
-    void onButtonEntered(SlideOutButton *button);
-    void onButtonLeft(SlideOutButton *button);
-    bool handleSlidOutDockEvent(QEvent *event);
     void moveMenuButton(int offset);
     void moveMenuButtonTo(Qt::DockWidgetArea target);
-    SlideOutButton *appendButton(QDockWidget *dockWidget, QDockWidget::DockWidgetFeatures features);
+    SlideOutButton *appendButton(
+        QDockWidget *dockWidget, QDockWidget::DockWidgetFeatures features, const QSize &dockedSize);
     void discardButton(SlideOutButton *button);
     void rebuildButtons(const QList<SlideOutButton *> &order);
     void showStatusMessage(const QString &text);
-    int extentOf(const QRect &rect) const;
-    Qt::Edge resizeEdge() const;
 
     QPointer<DockWidgetManager> const manager;
     QPointer<QMainWindow> const mainWindow;
+    SlideOutContainer *const container;
     QList<QPointer<SlideOutButton>> buttons;
-    QPointer<QDockWidget> current;
     QPointer<QDockWidget> waiting;
     QPointer<SlideOutButton> menuButton;
     QPointer<SlideOutButton> hoveredButton;
-    QSize savedMaximumSize;
-    QMargins savedContentsMargins;
     Qt::DockWidgetArea const area;
-    int extent = 0;
     int timerId = -1;
     State state = Idle;
     mutable int hoverMode = -1; // -1 until read from the settings
     bool menuOpen = false;
-    bool resizing = false;
-    QPoint resizeOrigin;
-    QRect resizeStartGeometry;
 };
 
 } // namespace Tarn

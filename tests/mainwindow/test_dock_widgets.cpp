@@ -13,6 +13,7 @@
 #include <QtGui/QMoveEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLayout>
 #include <QtXml/QDomDocument>
 
 #include <memory>
@@ -411,34 +412,139 @@ private Q_SLOTS:
         QVERIFY(window->files->isSlideOutMode());
     }
 
-    void slidOutRectangleFollowsTheBar_data()
+    void slidOutDockSitsNextToItsBar_data()
     {
         QTest::addColumn<QString>("dock");
-        QTest::addColumn<QString>("edge");
-        QTest::newRow("left") << "FilesDock"
-                              << "left";
-        QTest::newRow("bottom") << "LogDock"
-                                << "bottom";
-        QTest::newRow("right") << "PropertiesDock"
-                               << "right";
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("left") << "FilesDock" << int(Qt::LeftDockWidgetArea) << "LeftSlideOutBar";
+        QTest::newRow("right") << "PropertiesDock" << int(Qt::RightDockWidgetArea)
+                               << "RightSlideOutBar";
+        QTest::newRow("top") << "TopDock" << int(Qt::TopDockWidgetArea) << "TopSlideOutBar";
+        QTest::newRow("bottom") << "LogDock" << int(Qt::BottomDockWidgetArea)
+                                << "BottomSlideOutBar";
     }
 
-    void slidOutRectangleFollowsTheBar()
+    // Another tool window stays docked on the same side: the slid-out one covers
+    // it rather than opening beyond it, away from its button.
+    void slidOutDockSitsNextToItsBar()
     {
         QFETCH(QString, dock);
-        QFETCH(QString, edge);
+        QFETCH(int, area);
+        QFETCH(QString, bar);
+        const auto dockArea = Qt::DockWidgetArea(area);
+        window->addDock("TopDock", Qt::TopDockWidgetArea);
+        window->addDock("NeighbourDock", dockArea);
+        window->getDockWidgetManager()->processChildObjects();
         auto *dockWidget = window->findChild<DockWidget *>(dock);
         dockWidget->setSlideOutMode(true);
+        QTRY_VERIFY(window->findChild<DockWidget *>("NeighbourDock")->isVisible());
+        window->layout()->activate();
         window->buttonOf(dockWidget)->click();
-        const QRect area = window->centralWidget()->geometry();
+        QVERIFY(dockWidget->isVisible());
+
+        const QRect barRect = window->findChild<QToolBar *>(bar)->geometry();
         const QRect out = dockWidget->geometry();
-        if (edge == QLatin1String("left"))
-            QCOMPARE(out.left(), area.left());
-        else if (edge == QLatin1String("right"))
-            QCOMPARE(out.right(), area.right());
+        const QRect neighbour = window->findChild<DockWidget *>("NeighbourDock")->geometry();
+        QVERIFY(!neighbour.isEmpty());
+        // It touches the bar: the first pixel beside it is the slid-out tool window's.
+        switch (dockArea) {
+        case Qt::LeftDockWidgetArea:
+            QCOMPARE(out.left(), barRect.right() + 1);
+            break;
+        case Qt::RightDockWidgetArea:
+            QCOMPARE(out.right(), barRect.left() - 1);
+            break;
+        case Qt::TopDockWidgetArea:
+            QCOMPARE(out.top(), barRect.bottom() + 1);
+            break;
+        default:
+            QCOMPARE(out.bottom(), barRect.top() - 1);
+            break;
+        }
+        QVERIFY2(out.intersects(neighbour), "it covers the tool window docked beside its bar");
+        QVERIFY(window->rect().contains(out));
+    }
+
+    void dockComesBackWithItsSize_data()
+    {
+        QTest::addColumn<QString>("dock");
+        QTest::addColumn<bool>("besideAnother");
+        QTest::newRow("left") << "FilesDock" << false;
+        QTest::newRow("right, above another") << "PropertiesDock" << false;
+        QTest::newRow("right, below another") << "OutlineDock" << false;
+        QTest::newRow("bottom") << "LogDock" << false;
+        QTest::newRow("bottom, beside another") << "LogDock" << true;
+    }
+
+    void dockComesBackWithItsSize()
+    {
+        QFETCH(QString, dock);
+        QFETCH(bool, besideAnother);
+        auto *dockWidget = window->findChild<DockWidget *>(dock);
+        if (besideAnother) {
+            DockWidget *neighbour = window->addDock("NeighbourDock", Qt::BottomDockWidgetArea);
+            window->splitDockWidget(dockWidget, neighbour, Qt::Horizontal);
+            QTRY_VERIFY(neighbour->isVisible());
+        }
+        window->resizeDocks({ dockWidget }, { 230 }, Qt::Horizontal);
+        window->resizeDocks({ dockWidget }, { 260 }, Qt::Vertical);
+        window->layout()->activate();
+        const QSize docked = dockWidget->size();
+
+        dockWidget->setSlideOutMode(true);
+        window->buttonOf(dockWidget)->click();
+        QVERIFY(dockWidget->isVisible());
+        dockWidget->setSlideOutMode(false);
+        QVERIFY(!dockWidget->isSlideOutMode());
+        window->layout()->activate();
+        QCOMPARE(dockWidget->size(), docked);
+    }
+
+    void draggingTheFreeEdgeResizesTheSlidOutDockAndTheNextSlideKeepsIt_data()
+    {
+        QTest::addColumn<QString>("dock");
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("widthGrows");
+        QTest::newRow("left bar, right edge") << "FilesDock" << QPoint(60, 0) << true;
+        QTest::newRow("right bar, left edge") << "PropertiesDock" << QPoint(-60, 0) << true;
+        QTest::newRow("bottom bar, top edge") << "LogDock" << QPoint(0, -60) << false;
+    }
+
+    void draggingTheFreeEdgeResizesTheSlidOutDockAndTheNextSlideKeepsIt()
+    {
+        QFETCH(QString, dock);
+        QFETCH(QPoint, drag);
+        QFETCH(bool, widthGrows);
+        auto *dockWidget = window->findChild<DockWidget *>(dock);
+        dockWidget->setSlideOutMode(true);
+        QToolButton *button = window->buttonOf(dockWidget);
+        button->click();
+        auto *handle = dockWidget->findChild<QWidget *>(QStringLiteral("SlideOutResizeHandle"));
+        QVERIFY(handle);
+        QVERIFY(handle->isVisible());
+        const QRect before = dockWidget->geometry();
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + drag);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + drag);
+        const QRect after = dockWidget->geometry();
+        const int grown =
+            widthGrows ? after.width() - before.width() : after.height() - before.height();
+        QCOMPARE(grown, widthGrows ? qAbs(drag.x()) : qAbs(drag.y()));
+        // The edge at the bar stays where it was.
+        if (drag.x() > 0)
+            QCOMPARE(after.left(), before.left());
+        else if (drag.x() < 0)
+            QCOMPARE(after.right(), before.right());
         else
-            QCOMPARE(out.bottom(), area.bottom());
-        QVERIFY(area.contains(out));
+            QCOMPARE(after.bottom(), before.bottom());
+
+        QMoveEvent move(QPoint(40, 40), QPoint(0, 0));
+        QCoreApplication::sendEvent(window.get(), &move);
+        QVERIFY(dockWidget->isHidden());
+        button->click();
+        QCOMPARE(dockWidget->geometry().size(), after.size());
     }
 
     void destroyedSlideOutDockLeavesItsBar()
@@ -467,11 +573,11 @@ private Q_SLOTS:
     {
         const QByteArray docked = window->saveState();
         window->outline->setSlideOutMode(true);
-        const QString layout = QStringLiteral(
-            "<layout><DockWidgetManager><SlideOutBar name=\"RightSlideOutBar\">"
-            "<DockWidget name=\"OutlineDock\"/></SlideOutBar></DockWidgetManager>"
-            "<QMainWindow>%1</QMainWindow></layout>")
-                                   .arg(MainWindowBase::ByteArrayToHexString(docked));
+        const QString layout =
+            QStringLiteral("<layout><DockWidgetManager><SlideOutBar name=\"RightSlideOutBar\">"
+                           "<DockWidget name=\"OutlineDock\"/></SlideOutBar></DockWidgetManager>"
+                           "<QMainWindow>%1</QMainWindow></layout>")
+                .arg(MainWindowBase::ByteArrayToHexString(docked));
         QVERIFY(window->setCurrentLayoutState(layout));
         QVERIFY(window->outline->isSlideOutMode());
         QVERIFY(window->outline->isHidden());
