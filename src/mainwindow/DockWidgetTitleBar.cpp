@@ -168,18 +168,29 @@ void DockWidgetTitleBar::onDockWidgetStateChanged()
     slideOutButton->setVisible(docked || slideOut);
 }
 
+int DockWidgetTitleBar::titleWidth() const
+{
+    const QString title = dockWidget ? dockWidget->windowTitle() : QString();
+    if (measuredWidth < 0 || title != measuredTitle || font() != measuredFont) {
+        measuredTitle = title;
+        measuredFont = font();
+        measuredWidth = fontMetrics().horizontalAdvance(title);
+    }
+    return measuredWidth;
+}
+
 QSize DockWidgetTitleBar::sizeHint() const
 {
     const int buttonHeight = buttonIconSize + 6;
-    const int height = qMax(fontMetrics().height(), buttonHeight) + 2;
-    return QSize(fontMetrics().horizontalAdvance(dockWidget ? dockWidget->windowTitle() : QString())
-            + 4 * (buttonHeight + 1) + 4 * titleMargin,
-        height);
+    return QSize(
+        titleWidth() + 4 * (buttonHeight + 1) + 4 * titleMargin, minimumSizeHint().height());
 }
 
 QSize DockWidgetTitleBar::minimumSizeHint() const
 {
-    return QSize(4 * (buttonIconSize + 7) + 2 * titleMargin, sizeHint().height());
+    const int buttonHeight = buttonIconSize + 6;
+    return QSize(
+        4 * (buttonIconSize + 7) + 2 * titleMargin, qMax(fontMetrics().height(), buttonHeight) + 2);
 }
 
 void DockWidgetTitleBar::paintEvent(QPaintEvent *)
