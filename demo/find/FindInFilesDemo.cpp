@@ -23,6 +23,7 @@
 #include <QtWidgets/QStatusBar>
 
 #include <cstdio>
+#include <memory>
 
 namespace FindInFilesDemo {
 
@@ -106,15 +107,33 @@ void createCopy(DemoWindow *window, Gui::Tarn::DockWidget *source)
     copy->raise();
 }
 
+void wirePanel(DemoWindow *window, Gui::Tarn::FifResultsDockWidget *dock)
+{
+    QObject::connect(dock->getFifHitsView(), &Gui::Tarn::FifHitsView::showHit, window,
+        [window](const Gui::Tarn::FifHit &hit) { showHit(window, hit); });
+    reportRuns(dock);
+}
+
 void wire(DemoWindow *window, Gui::Tarn::FifResultsDockWidget *dock)
 {
     dock->setExtendedFeatures(
         dock->getExtendedFeatures() | Gui::Tarn::DockWidget::DockWidgetCreateCopyAllowed);
     QObject::connect(dock, &Gui::Tarn::DockWidget::createCopy, window,
         [window](Gui::Tarn::DockWidget *source) { createCopy(window, source); });
-    QObject::connect(dock->getFifHitsView(), &Gui::Tarn::FifHitsView::showHit, window,
-        [window](const Gui::Tarn::FifHit &hit) { showHit(window, hit); });
-    reportRuns(dock);
+    if (qobject_cast<Gui::Tarn::FifHitsView *>(dock->widget())) {
+        wirePanel(window, dock);
+        return;
+    }
+    // The library builds the panel of a results window when it is first shown (a
+    // search starts, a layout shows it); asking for it here would build it at start.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(
+        dock, &QDockWidget::visibilityChanged, window, [window, dock, once](bool visible) {
+            if (!visible)
+                return;
+            QObject::disconnect(*once);
+            wirePanel(window, dock);
+        });
 }
 
 } // namespace

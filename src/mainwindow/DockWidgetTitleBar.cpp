@@ -16,6 +16,45 @@ namespace Tarn {
 namespace {
 const int titleMargin = 3;
 const int buttonIconSize = 12;
+
+/**
+ * The style's pictures for the title bar buttons. Each standardIcon() call reads
+ * the style's picture files again; every dock widget of every window shows the
+ * same ones, so they are asked of the style once and kept with it (they go when
+ * the style goes, before the application).
+ */
+class TitleBarStyleIcons : public QObject
+{
+public:
+    explicit TitleBarStyleIcons(QStyle *style, const QWidget *widget)
+        : QObject(style)
+        , extension(
+              style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, widget))
+        , maximize(style->standardIcon(QStyle::SP_TitleBarMaxButton, nullptr, widget))
+        , normal(style->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, widget))
+        , close(style->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, widget))
+    {
+        setObjectName(objectNameOfCache());
+    }
+
+    static QString objectNameOfCache() { return QStringLiteral("Gui::Tarn::TitleBarStyleIcons"); }
+
+    static const TitleBarStyleIcons &of(const QWidget *widget)
+    {
+        QStyle *style = widget->style();
+        // Only this class names a child of the style so.
+        if (QObject *kept =
+                style->findChild<QObject *>(objectNameOfCache(), Qt::FindDirectChildrenOnly))
+            return *static_cast<TitleBarStyleIcons *>(kept);
+        return *new TitleBarStyleIcons(style, widget);
+    }
+
+    const QIcon extension;
+    const QIcon maximize;
+    const QIcon normal;
+    const QIcon close;
+};
+
 } // namespace
 
 DockWidgetTitleBarButton::DockWidgetTitleBarButton(QWidget *parent)
@@ -70,23 +109,19 @@ DockWidgetTitleBar::DockWidgetTitleBar(DockWidget *dock)
     layout->setSpacing(1);
     layout->addStretch(1);
 
+    const TitleBarStyleIcons &styleIcons = TitleBarStyleIcons::of(this);
     QIcon slideOutIcon =
         ImageManager::getInstance()->getIcon(QStringLiteral("gui-tarn-ntautoslide-tab"));
     if (slideOutIcon.isNull())
-        slideOutIcon =
-            style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, this);
+        slideOutIcon = styleIcons.extension;
     slideOutButton = addButton("slideOutButton", slideOutIcon, tr("Toggle Slide Out"),
         tr("Minimize this tab to the edge of the main window or restore its normal "
            "docking/floating state"));
-    maximizeButton = addButton("maximizeButton",
-        style()->standardIcon(QStyle::SP_TitleBarMaxButton, nullptr, this), tr("Toggle Maximized"),
+    maximizeButton = addButton("maximizeButton", styleIcons.maximize, tr("Toggle Maximized"),
         tr("Resize this tab so that it fills the entire window or is normal sized"));
-    floatButton = addButton("floatButton",
-        style()->standardIcon(QStyle::SP_TitleBarNormalButton, nullptr, this),
-        tr("Toggle Floating"), tr("Float this tab above or dock it within the main main window"));
-    closeButton = addButton("closeButton",
-        style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this), tr("Close"),
-        tr("Close this tab"));
+    floatButton = addButton("floatButton", styleIcons.normal, tr("Toggle Floating"),
+        tr("Float this tab above or dock it within the main main window"));
+    closeButton = addButton("closeButton", styleIcons.close, tr("Close"), tr("Close this tab"));
 
     connect(closeButton, &QAbstractButton::clicked, dock, &QWidget::close);
     connect(floatButton, &QAbstractButton::clicked, dock, &DockWidget::toggleFloating);
@@ -133,18 +168,29 @@ void DockWidgetTitleBar::onDockWidgetStateChanged()
     slideOutButton->setVisible(docked || slideOut);
 }
 
+int DockWidgetTitleBar::titleWidth() const
+{
+    const QString title = dockWidget ? dockWidget->windowTitle() : QString();
+    if (measuredWidth < 0 || title != measuredTitle || font() != measuredFont) {
+        measuredTitle = title;
+        measuredFont = font();
+        measuredWidth = fontMetrics().horizontalAdvance(title);
+    }
+    return measuredWidth;
+}
+
 QSize DockWidgetTitleBar::sizeHint() const
 {
     const int buttonHeight = buttonIconSize + 6;
-    const int height = qMax(fontMetrics().height(), buttonHeight) + 2;
-    return QSize(fontMetrics().horizontalAdvance(dockWidget ? dockWidget->windowTitle() : QString())
-            + 4 * (buttonHeight + 1) + 4 * titleMargin,
-        height);
+    return QSize(
+        titleWidth() + 4 * (buttonHeight + 1) + 4 * titleMargin, minimumSizeHint().height());
 }
 
 QSize DockWidgetTitleBar::minimumSizeHint() const
 {
-    return QSize(4 * (buttonIconSize + 7) + 2 * titleMargin, sizeHint().height());
+    const int buttonHeight = buttonIconSize + 6;
+    return QSize(
+        4 * (buttonIconSize + 7) + 2 * titleMargin, qMax(fontMetrics().height(), buttonHeight) + 2);
 }
 
 void DockWidgetTitleBar::paintEvent(QPaintEvent *)

@@ -2,6 +2,8 @@
 #define GUI_TARN_DOCKWIDGETTITLEBAR_P_H
 
 #include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtGui/QFont>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
@@ -57,6 +59,14 @@ private:
     DockWidgetTitleBarButton *floatButton = nullptr;
     DockWidgetTitleBarButton *maximizeButton = nullptr;
     DockWidgetTitleBarButton *slideOutButton = nullptr;
+
+    /** The width of the title in the bar's font, measured again only when either changes. */
+    int titleWidth() const;
+    // Layouts ask for the size hint hundreds of times while a window is set up, and
+    // measuring text shapes it every time.
+    mutable QString measuredTitle;
+    mutable QFont measuredFont;
+    mutable int measuredWidth = -1;
 };
 
 } // namespace Tarn

@@ -112,8 +112,8 @@ bool isPlainKey(const QKeyEvent *event, std::initializer_list<int> keys)
 
 QIcon imageIcon(const QString &name)
 {
-    const QPixmap pixmap = ImageManager::getInstance()->getOrLoadCachedPixmap(name);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    // Read when first drawn: most find bars and results panels are never shown.
+    return ImageManager::getInstance()->getIcon(name);
 }
 
 QIcon closeIcon(const QWidget *widget)

@@ -60,7 +60,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text);
 /** Whether @p event is one of @p keys without modifiers (the keypad's count as none). */
 bool isPlainKey(const QKeyEvent *event, std::initializer_list<int> keys);
 
-/** The image manager's picture @p name as an icon. */
+/** The image manager's picture @p name as an icon, read when first drawn; null without one. */
 QIcon imageIcon(const QString &name);
 
 /** The close picture, or the style's own when the installation has none. */

@@ -90,6 +90,32 @@ private Q_SLOTS:
         }
     }
 
+    void aLayoutThatShowsTheUnbuiltDockBuildsAndPlacesIt()
+    {
+        FifResultsDockWidget *dock = firstDock();
+        QVERIFY(!qobject_cast<FifHitsView *>(dock->widget()));
+        // A layout in which the results are shown, from a window of the same size.
+        MainWindow other(false);
+        other.resize(window->size());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        auto *otherDock =
+            other.findChild<FifResultsDockWidget *>(FifResultsDockWidget::Results1ObjectName());
+        otherDock->show();
+        QTRY_VERIFY(otherDock->getFifHitsView()->isVisible());
+        QVERIFY(window->setCurrentLayoutState(other.getCurrentLayoutState()));
+
+        auto *panel = qobject_cast<FifHitsView *>(dock->widget());
+        QVERIFY(panel);
+        QVERIFY(dock->isVisible());
+        QVERIFY(dock->toggleViewAction()->isChecked());
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+        QTRY_COMPARE(dock->geometry(), otherDock->geometry());
+        QCOMPARE(dock->getFifHitsView(), panel);
+        QCOMPARE(panel->getJob(), window->getFifManager()->getJob(0));
+    }
+
     void aStartedSearchShowsTheDock()
     {
         FifResultsDockWidget *dock = firstDock();
@@ -329,6 +355,8 @@ private Q_SLOTS:
         dialog.findChild<QComboBox *>(QStringLiteral("what"))
             ->setEditText(QStringLiteral("needle"));
         dialog.findChild<QComboBox *>(QStringLiteral("where"))->setEditText(tree.path());
+        // Its panel is not built until the search starts.
+        QVERIFY(!qobject_cast<FifHitsView *>(firstDock()->widget()));
         dialog.findChild<QPushButton *>(QStringLiteral("start"))->click();
         FifResultsDockWidget *dock = firstDock();
         QVERIFY(dock->isVisible());

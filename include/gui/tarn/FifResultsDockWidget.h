@@ -36,7 +36,8 @@ public:
     explicit FifResultsDockWidget(MainWindow *mainWindow);
     ~FifResultsDockWidget() override;
 
-    /** The panel the dock widget holds. */
+    /** The panel the dock widget holds; built on first need (first shown, job started, asked for).
+     */
     FifHitsView *getFifHitsView() const;
 
     /**
@@ -49,6 +50,11 @@ public:
     static QString Results1ObjectName();
     /** "FifResults2DockWidget". */
     static QString Results2ObjectName();
+
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     std::unique_ptr<class FifResultsDockWidgetImp> const d;
