@@ -66,8 +66,8 @@ QStringList documentNames(DockTestWindow &window)
 /**
  * The document as text, without the root's version. The toolkit's state is left
  * out too: it names the tool windows each window makes for itself, numbered
- * differently in every process. So is the geometry of a maximised document
- * window, which is the size its area happens to have.
+ * differently in every process. So are the geometry of a maximised document
+ * window, which is the size its area happens to have, and which window is active.
  */
 QString withoutVersion(const QByteArray &layout)
 {
@@ -79,8 +79,11 @@ QString withoutVersion(const QByteArray &layout)
     const QDomElement area = root.firstChildElement(QStringLiteral("CentralMdiArea"));
     for (QDomElement window = area.firstChildElement(); !window.isNull();
          window = window.nextSiblingElement()) {
-        if (window.attribute(QStringLiteral("state")).toInt() & Qt::WindowMaximized)
+        const int state = window.attribute(QStringLiteral("state")).toInt();
+        if (state & Qt::WindowMaximized)
             window.removeChild(window.firstChildElement(QStringLiteral("Geometry")));
+        // A lone document comes back active even where its area was hidden.
+        window.setAttribute(QStringLiteral("state"), state & ~Qt::WindowActive);
     }
     return document.toString(1);
 }
