@@ -9,8 +9,8 @@
 #include <gui/tarn/PluginManager.h>
 
 #include "ExternalChangeBar_p.h"
+#include "SubWindowLayoutElement_p.h"
 #include "core/ApplicationServices_p.h"
-#include "core/HexText_p.h"
 #include "core/NearestAncestor_p.h"
 #include "platform/InstallationTree_p.h"
 #include "platform/ComponentInterface_p.h"
@@ -32,8 +32,6 @@ namespace Tarn {
 namespace {
 
 const char modifiedPlaceholder[] = "[*]";
-const Qt::WindowStates knownWindowStates =
-    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
 
 } // namespace
 
@@ -263,47 +261,35 @@ void MdiSubWindow::closeEvent(QCloseEvent *event)
 
 void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
 {
-    element.setAttribute(QStringLiteral("state"), QString::number(windowState().toInt()));
-    QDomElement geometry = document.createElement(QStringLiteral("Geometry"));
-    geometry.appendChild(
-        document.createTextNode(hexTextFromBytes(saveGeometry())));
-    element.appendChild(geometry);
-
+    SubWindowLayout layout;
+    layout.state = windowState();
+    layout.geometry = saveGeometry();
     const CPlugin *plugin = nullptr;
     const char *slot = nullptr;
     getSlotToRecreate(plugin, slot);
-    const bool hasPlugin = plugin && slot;
-    if (hasPlugin || !d->creatorName.isEmpty()) {
-        QDomElement creator = document.createElement(QStringLiteral("Creator"));
-        if (!d->creatorName.isEmpty())
-            creator.setAttribute(QStringLiteral("name"), d->creatorName);
-        if (hasPlugin) {
-            creator.setAttribute(QStringLiteral("plugin"), plugin->getFilename());
-            creator.setAttribute(QStringLiteral("slot"), QString::fromLatin1(slot));
-        }
-        element.appendChild(creator);
+    if (plugin && slot) {
+        layout.creatorPlugin = plugin->getFilename();
+        layout.creatorSlot = QString::fromLatin1(slot);
     }
+    layout.creatorName = d->creatorName;
+    layout.hasCreator = !layout.creatorPlugin.isEmpty() || !layout.creatorName.isEmpty();
+    SubWindowLayoutElement::write(document, element, layout);
     saveExtraState(document, element);
 }
 
 void MdiSubWindow::restoreState(const QDomElement &element)
 {
-    bool isNumber = false;
-    const int stored = element.attribute(QStringLiteral("state")).toInt(&isNumber);
-    const Qt::WindowStates state =
-        Qt::WindowStates::fromInt(isNumber ? stored : 0) & knownWindowStates;
+    const SubWindowLayout layout = SubWindowLayoutElement::read(element);
     // Setting the state a window is already shown in makes QMdiSubWindow fall back
     // to the normal geometry it noted long ago, which a layout without a usable
     // geometry would then leave in place.
     const Qt::WindowStates shownAs =
         Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    if ((state & shownAs) != (windowState() & shownAs))
-        setWindowState(state);
-    if (!(state & Qt::WindowMaximized)) {
-        const QByteArray geometry = bytesFromHexText(
-            element.firstChildElement(QStringLiteral("Geometry")).text());
-        if (!geometry.isEmpty())
-            restoreGeometry(geometry);
+    if ((layout.state & shownAs) != (windowState() & shownAs))
+        setWindowState(layout.state);
+    if (!(layout.state & Qt::WindowMaximized)) {
+        if (const std::optional<QRect> place = SubWindowLayoutElement::placeInArea(layout.geometry))
+            setGeometry(*place);
     }
     restoreExtraState(element);
 }
@@ -322,13 +308,13 @@ void MdiSubWindow::getSlotToRecreate(const CPlugin *&, const char *&) const
 
 MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiArea *area)
 {
-    const QDomElement creator = element.firstChildElement(QStringLiteral("Creator"));
-    if (creator.isNull())
+    const SubWindowLayout layout = SubWindowLayoutElement::read(element);
+    if (!layout.hasCreator)
         return nullptr;
     // A name only selects among what the program itself registered.
-    const QString name = creator.attribute(QStringLiteral("name"));
-    const auto registered =
-        name.isEmpty() ? registeredCreators().constEnd() : registeredCreators().constFind(name);
+    const auto registered = layout.creatorName.isEmpty()
+        ? registeredCreators().constEnd()
+        : registeredCreators().constFind(layout.creatorName);
     if (registered != registeredCreators().constEnd()) {
         // Copied: the creator may register or remove creators itself.
         const Creator create = *registered;
@@ -336,16 +322,14 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
     }
     // Layout files travel between people: only a bare library name of our own
     // installation may be loaded from one.
-    const QString pluginName = creator.attribute(QStringLiteral("plugin"));
-    const QString slot = creator.attribute(QStringLiteral("slot"));
-    if (!Platform::isBareLibraryName(pluginName) || slot.isEmpty())
+    if (!Platform::isBareLibraryName(layout.creatorPlugin) || layout.creatorSlot.isEmpty())
         return nullptr;
-    PluginManager::Handle plugin = PluginManager::getInstance()->loadPlugin(pluginName);
+    PluginManager::Handle plugin = PluginManager::getInstance()->loadPlugin(layout.creatorPlugin);
     if (!plugin)
         return nullptr;
     MdiSubWindow *window = nullptr;
-    if (MetaObject::call(plugin.get(), slot, Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window),
-            Q_ARG(QMdiArea *, area))
+    if (MetaObject::call(plugin.get(), layout.creatorSlot,
+            Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window), Q_ARG(QMdiArea *, area))
         != MetaObject::CallSucceeded)
         return nullptr;
     return window;

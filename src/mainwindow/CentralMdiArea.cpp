@@ -3,6 +3,9 @@
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MdiSubWindow.h>
 
+#include "LayoutDocumentReader_p.h"
+#include "LayoutDocumentWriter_p.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -13,9 +16,6 @@ namespace Gui {
 namespace Tarn {
 
 namespace {
-
-const char areaElementName[] = "CentralMdiArea";
-const char subWindowElementName[] = "MdiSubWindow";
 
 enum class TileDirection { SideBySide, Stacked };
 
@@ -121,28 +121,13 @@ void CentralMdiArea::tileSubWindowsHorizontally()
 
 void CentralMdiArea::saveState(QDomDocument &document) const
 {
-    QDomElement root = document.documentElement();
-    if (root.isNull())
-        return;
-    root.removeChild(root.firstChildElement(QLatin1String(areaElementName)));
-    QDomElement areaElement = document.createElement(QLatin1String(areaElementName));
-    root.appendChild(areaElement);
-    for (QMdiSubWindow *subWindow : subWindowList(QMdiArea::CreationOrder)) {
-        auto *mdiSubWindow = qobject_cast<MdiSubWindow *>(subWindow);
-        if (!mdiSubWindow)
-            continue;
-        QDomElement element = document.createElement(QLatin1String(subWindowElementName));
-        element.setAttribute(QStringLiteral("name"), mdiSubWindow->objectName());
-        areaElement.appendChild(element);
-        mdiSubWindow->saveState(document, element);
-    }
+    LayoutDocumentWriter::writeCentralArea(document, subWindowList(QMdiArea::CreationOrder));
 }
 
 void CentralMdiArea::restoreState(const QDomDocument &document)
 {
-    const QDomElement areaElement =
-        document.documentElement().firstChildElement(QLatin1String(areaElementName));
-    if (areaElement.isNull())
+    const LayoutDocument::CentralAreaPart part = LayoutDocumentReader::readCentralArea(document);
+    if (!part.present)
         return;
 
     QHash<QString, MdiSubWindow *> existing;
@@ -157,29 +142,24 @@ void CentralMdiArea::restoreState(const QDomDocument &document)
     // normal: the window that was active gets both back once all are there.
     QPointer<MdiSubWindow> wasActive;
     bool wasMaximized = false;
-    for (QDomElement element = areaElement.firstChildElement(QLatin1String(subWindowElementName));
-         !element.isNull();
-         element = element.nextSiblingElement(QLatin1String(subWindowElementName))) {
-        const QString name = element.attribute(QStringLiteral("name"));
-        if (!name.isEmpty()) {
-            if (applied.contains(name))
+    for (const LayoutDocument::SubWindowPart &saved : part.subWindows) {
+        if (!saved.name.isEmpty()) {
+            if (applied.contains(saved.name))
                 continue;
-            applied.insert(name);
+            applied.insert(saved.name);
         }
-        MdiSubWindow *subWindow = name.isEmpty() ? nullptr : existing.value(name);
+        MdiSubWindow *subWindow = saved.name.isEmpty() ? nullptr : existing.value(saved.name);
         if (!subWindow) {
-            subWindow = MdiSubWindow::recreateMdiWindow(element, this);
+            subWindow = MdiSubWindow::recreateMdiWindow(saved.element, this);
             if (!subWindow)
                 continue;
-            if (!name.isEmpty() && subWindow->objectName().isEmpty())
-                subWindow->setObjectName(name);
+            if (!saved.name.isEmpty() && subWindow->objectName().isEmpty())
+                subWindow->setObjectName(saved.name);
         }
-        subWindow->restoreState(element);
-        const Qt::WindowStates state =
-            Qt::WindowStates::fromInt(element.attribute(QStringLiteral("state")).toInt());
-        if (state & Qt::WindowActive) {
+        subWindow->restoreState(saved.element);
+        if (saved.layout.state & Qt::WindowActive) {
             wasActive = subWindow;
-            wasMaximized = state.testFlag(Qt::WindowMaximized);
+            wasMaximized = saved.layout.state.testFlag(Qt::WindowMaximized);
         }
     }
     if (wasActive) {

@@ -1,6 +1,8 @@
 #include <gui/tarn/DockWidget.h>
 #include <gui/tarn/DockWidgetManager.h>
 
+#include "LayoutDocumentReader_p.h"
+#include "LayoutDocumentWriter_p.h"
 #include "SlideOutBar_p.h"
 
 #include <QtCore/QEvent>
@@ -20,10 +22,6 @@ namespace Tarn {
 
 namespace {
 
-const char managerElementName[] = "DockWidgetManager";
-const char barElementName[] = "SlideOutBar";
-const char dockElementName[] = "DockWidget";
-const char maximizedElementName[] = "MaximizedDockWidget";
 const int mainWindowStateVersion = 0;
 
 // The order of the bars everywhere: in the manager and in layout documents.
@@ -408,29 +406,20 @@ bool DockWidgetManager::isSlideOutBar(const QToolBar *toolBar) const
 
 void DockWidgetManager::saveState(QDomDocument &document) const
 {
-    QDomElement root = document.documentElement();
-    if (root.isNull())
-        return;
-    root.removeChild(root.firstChildElement(QLatin1String(managerElementName)));
-    QDomElement managerElement = document.createElement(QLatin1String(managerElementName));
-    root.appendChild(managerElement);
+    LayoutDocument::DockWidgetManagerPart part;
+    part.present = true;
     for (const QPointer<SlideOutBar> &bar : d->bars) {
         if (!bar)
             continue;
-        QDomElement barElement = document.createElement(QLatin1String(barElementName));
-        barElement.setAttribute(QStringLiteral("name"), bar->objectName());
-        for (QDockWidget *dockWidget : bar->getDockWidgets()) {
-            QDomElement dockElement = document.createElement(QLatin1String(dockElementName));
-            dockElement.setAttribute(QStringLiteral("name"), dockWidget->objectName());
-            barElement.appendChild(dockElement);
-        }
-        managerElement.appendChild(barElement);
+        LayoutDocument::SlideOutBarPart barPart;
+        barPart.name = bar->objectName();
+        for (QDockWidget *dockWidget : bar->getDockWidgets())
+            barPart.dockWidgets.append(dockWidget->objectName());
+        part.bars.append(barPart);
     }
-    if (QDockWidget *dockWidget = d->fullWindow.dockWidget) {
-        QDomElement maximized = document.createElement(QLatin1String(maximizedElementName));
-        maximized.setAttribute(QStringLiteral("name"), dockWidget->objectName());
-        managerElement.appendChild(maximized);
-    }
+    if (QDockWidget *dockWidget = d->fullWindow.dockWidget)
+        part.maximizedDockWidget = dockWidget->objectName();
+    LayoutDocumentWriter::writeDockWidgetManager(document, part);
 }
 
 void DockWidgetManager::restoreState(const QDomDocument &document)
@@ -440,9 +429,9 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
         return;
     processChildObjects();
     d->reclaimSlideOutDocks();
-    const QDomElement managerElement =
-        document.documentElement().firstChildElement(QLatin1String(managerElementName));
-    if (managerElement.isNull()) {
+    const LayoutDocument::DockWidgetManagerPart part =
+        LayoutDocumentReader::readDockWidgetManager(document);
+    if (!part.present) {
         d->showBarsWithButtons();
         return;
     }
@@ -475,22 +464,17 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
     QHash<SlideOutBar *, QList<QDockWidget *>> wanted;
     QSet<QString> barsSeen;
     QSet<QDockWidget *> placed;
-    for (QDomElement barElement = managerElement.firstChildElement(QLatin1String(barElementName));
-         !barElement.isNull();
-         barElement = barElement.nextSiblingElement(QLatin1String(barElementName))) {
-        const QString barName = barElement.attribute(QStringLiteral("name"));
+    for (const LayoutDocument::SlideOutBarPart &barPart : part.bars) {
         SlideOutBar *bar = nullptr;
         for (const QPointer<SlideOutBar> &candidate : d->bars) {
-            if (candidate && candidate->objectName() == barName)
+            if (candidate && candidate->objectName() == barPart.name)
                 bar = candidate;
         }
-        if (!bar || barsSeen.contains(barName))
+        if (!bar || barsSeen.contains(barPart.name))
             continue;
-        barsSeen.insert(barName);
-        for (QDomElement dockElement = barElement.firstChildElement(QLatin1String(dockElementName));
-             !dockElement.isNull();
-             dockElement = dockElement.nextSiblingElement(QLatin1String(dockElementName))) {
-            QDockWidget *dock = findDock(dockElement.attribute(QStringLiteral("name")));
+        barsSeen.insert(barPart.name);
+        for (const QString &dockName : barPart.dockWidgets) {
+            QDockWidget *dock = findDock(dockName);
             if (!dock || placed.contains(dock))
                 continue;
             if (auto *tarnDock = qobject_cast<DockWidget *>(dock); tarnDock
@@ -526,10 +510,8 @@ void DockWidgetManager::restoreState(const QDomDocument &document)
     }
     d->barVisibilityDeferred = deferred;
 
-    const QDomElement maximized =
-        managerElement.firstChildElement(QLatin1String(maximizedElementName));
-    if (!maximized.isNull()) {
-        QDockWidget *dock = findDock(maximized.attribute(QStringLiteral("name")));
+    if (part.maximizedDockWidget) {
+        QDockWidget *dock = findDock(*part.maximizedDockWidget);
         if (dock && !isSlideOutModeDockWidget(dock)) {
             auto *tarnDock = qobject_cast<DockWidget *>(dock);
             if (!tarnDock

@@ -16,6 +16,8 @@
 #include <gui/tarn/Settings.h>
 
 #include "LayoutDocumentGuard_p.h"
+#include "LayoutDocumentReader_p.h"
+#include "LayoutDocumentWriter_p.h"
 #include "LayoutRestoreMark_p.h"
 #include "MainWindowLookUp_p.h"
 #include "MainWindowStateCheck_p.h"
@@ -33,8 +35,6 @@ namespace Tarn {
 
 namespace {
 
-const char layoutElementName[] = "layout";
-const char mainWindowElementName[] = "QMainWindow";
 const int mainWindowStateVersion = 0;
 
 QList<MainWindowBase *> &liveMainWindows()
@@ -46,16 +46,6 @@ QList<MainWindowBase *> &liveMainWindows()
 bool anyMainWindowConstructed = false;
 bool confirmOnCloseFlag = false;
 QPointer<MainWindowBase> windowDecidingItsClose;
-
-/** Replaces the root's element named @p tag by one holding @p text; it goes last. */
-void setRootTextElement(QDomDocument &document, const QString &tag, const QString &text)
-{
-    QDomElement root = document.documentElement();
-    root.removeChild(root.firstChildElement(tag));
-    QDomElement element = document.createElement(tag);
-    element.appendChild(document.createTextNode(text));
-    root.appendChild(element);
-}
 
 } // namespace
 
@@ -76,10 +66,9 @@ public:
         return central ? central->getMdiArea() : nullptr;
     }
 
-    /** The parsed layout document, or a null document when it must be refused. */
-    static QDomDocument parseLayout(const QByteArray &layoutState);
-    bool isSoundToolkitState(const QByteArray &state) const;
-    void applyLayout(const QDomDocument &document, const QByteArray &state);
+    /** The whole layout document, read and checked; nothing when it must be refused. */
+    std::optional<LayoutDocument> readLayout(const QByteArray &layoutState) const;
+    void applyLayout(const LayoutDocument &layout);
     /** The staged set-up; false when it had to wait for the application. */
     bool runStagedSetUp();
     void announceAndConfigure();
@@ -102,52 +91,28 @@ public:
     bool firstEverConstructed = false;
 };
 
-QDomDocument MainWindowBaseImp::parseLayout(const QByteArray &layoutState)
+std::optional<LayoutDocument> MainWindowBaseImp::readLayout(const QByteArray &layoutState) const
 {
-    // Layout documents come from the settings and from files people exchange.
-    QString refusal;
-    if (!LayoutDocumentGuard::isAcceptable(layoutState, &refusal)) {
-        Debug::trace("layout refused: %s", qPrintable(refusal));
-        return QDomDocument();
-    }
-    QDomDocument document;
-    if (!document.setContent(layoutState))
-        return QDomDocument();
-    // Well-formed XML of another kind must not be half applied.
-    if (document.documentElement().tagName() != QLatin1String(layoutElementName))
-        return QDomDocument();
-    return document;
-}
-
-bool MainWindowBaseImp::isSoundToolkitState(const QByteArray &state) const
-{
-    // Bad hex text gives no state: the arrangement is left as it is.
-    if (state.isEmpty())
-        return true;
-    // The toolkit's reader trusts its bytes (it indexes and loops with numbers
-    // taken from them), so they are read here first. Bytes its own writer could
-    // not have produced mean a damaged or hostile document: none of it is applied.
     MainWindowStateCheck::Window window;
     window.version = mainWindowStateVersion;
     window.floatingTabGroups = mainWindow->dockOptions() & QMainWindow::GroupedDragging;
     QString refusal;
-    if (MainWindowStateCheck::isSound(state, window, &refusal))
-        return true;
-    Debug::trace(
-        "layout refused: its tool-bar and dock state is unsound (%s)", qPrintable(refusal));
-    return false;
+    std::optional<LayoutDocument> layout = LayoutDocumentReader::read(layoutState, window, &refusal);
+    if (!layout)
+        Debug::trace("layout refused: %s", qPrintable(refusal));
+    return layout;
 }
 
-void MainWindowBaseImp::applyLayout(const QDomDocument &document, const QByteArray &state)
+void MainWindowBaseImp::applyLayout(const LayoutDocument &layout)
 {
     // Docks in either mode are outside the toolkit's arrangement, which the
     // document's state is about to replace.
     dockWidgetManager.setFullWindowModeDockWidget(nullptr);
-    if (!state.isEmpty())
-        mainWindow->restoreState(state, mainWindowStateVersion);
-    dockWidgetManager.restoreState(document);
+    if (!layout.mainWindowState.isEmpty())
+        mainWindow->restoreState(layout.mainWindowState, mainWindowStateVersion);
+    dockWidgetManager.restoreState(layout.document);
     if (CentralMdiArea *area = ownMdiArea())
-        area->restoreState(document);
+        area->restoreState(layout.document);
 }
 
 bool MainWindowBaseImp::runStagedSetUp()
@@ -328,8 +293,7 @@ Settings *MainWindowBase::getSettings() const
 
 QByteArray MainWindowBase::getCurrentLayoutState() const
 {
-    QDomDocument document;
-    document.appendChild(document.createElement(QLatin1String(layoutElementName)));
+    QDomDocument document = LayoutDocumentWriter::newDocument();
     // In full-window mode the other tool windows are hidden only for the while:
     // the arrangement to keep is the one from before.
     QByteArray state = d->dockWidgetManager.getStateBeforeFullWindowMode();
@@ -339,7 +303,7 @@ QByteArray MainWindowBase::getCurrentLayoutState() const
     // This window's own documents, whichever window is active.
     if (CentralMdiArea *area = d->ownMdiArea())
         area->saveState(document);
-    setRootTextElement(document, QLatin1String(mainWindowElementName), ByteArrayToHexString(state));
+    LayoutDocumentWriter::writeMainWindowState(document, state);
     return document.toByteArray();
 }
 
@@ -350,14 +314,12 @@ QString MainWindowBase::getCurrentLayoutStateAsString() const
 
 bool MainWindowBase::setCurrentLayoutState(const QByteArray &layoutState)
 {
-    const QDomDocument document = MainWindowBaseImp::parseLayout(layoutState);
-    if (document.isNull())
+    // The whole document is read and checked before any of it is applied: one
+    // that fails anywhere leaves the window as it was.
+    const std::optional<LayoutDocument> layout = d->readLayout(layoutState);
+    if (!layout)
         return false;
-    const QByteArray state = HexStringToByteArray(
-        document.documentElement().firstChildElement(QLatin1String(mainWindowElementName)).text());
-    if (!d->isSoundToolkitState(state))
-        return false;
-    d->applyLayout(document, state);
+    d->applyLayout(*layout);
     return true;
 }
 

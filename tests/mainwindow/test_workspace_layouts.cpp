@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         exportTo(path(chosen));
         const QByteArray contents = readFile(path(written));
-        QVERIFY2(contents.startsWith("<layout>"), contents.left(80).constData());
+        QVERIFY2(contents.startsWith("<layout version=\"1\">"), contents.left(80).constData());
         QVERIFY2(!contents.contains("<?xml"), "no XML declaration");
         QCOMPARE(contents, window->getCurrentLayoutState());
         QCOMPARE(settings()->getValue(QStringLiteral("MainWindowLayoutDirectory")).toString(),
