@@ -241,11 +241,34 @@ ActionManager *ActionManager::getNextActionManager() const
 void ActionManager::addAction(QAction *action)
 {
     d->registerObject(d->actions, action);
+    if (action && d->actions.contains(action))
+        Q_EMIT actionRegistered(action);
 }
 
 void ActionManager::addMediator(ActionMediator *mediator)
 {
     d->registerObject(d->mediators, mediator);
+    if (mediator && d->mediators.contains(mediator) && mediator->getAction())
+        Q_EMIT actionRegistered(mediator->getAction());
+}
+
+QList<QAction *> ActionManager::getRegisteredActions() const
+{
+    QMap<QString, QAction *> byName;
+    for (auto entry = d->mediators.objectsByName.cbegin(); entry != d->mediators.objectsByName.cend();
+         ++entry) {
+        if (auto *mediator = qobject_cast<ActionMediator *>(entry.value().data())) {
+            if (QAction *action = mediator->getAction())
+                byName.insert(entry.key(), action);
+        }
+    }
+    // Within one manager a plain action wins over a mediator of the same name.
+    for (auto entry = d->actions.objectsByName.cbegin(); entry != d->actions.objectsByName.cend();
+         ++entry) {
+        if (auto *action = qobject_cast<QAction *>(entry.value().data()))
+            byName.insert(entry.key(), action);
+    }
+    return byName.values();
 }
 
 void ActionManager::addHandler(ActionHandler *handler)
