@@ -86,8 +86,6 @@ start_demo first
 run_from_palette "configure sho"
 dialog="$(timeout 30 xdotool search --sync --onlyvisible --name '^Configure Shortcuts' | head -n 1)"
 [ -n "$dialog" ] || fail "the palette did not open Configure Shortcuts"
-wait_for_line ran=tools-configure-shortcuts >/dev/null \
-    || fail "no report that the palette ran tools-configure-shortcuts"
 xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || true
 # The filter has the keyboard; it leads to the command, Tab Tab to its key editor.
 xdotool type --delay 40 "diagram"
@@ -107,6 +105,10 @@ for _ in $(seq 1 50); do
     xdotool search --onlyvisible --name '^Configure Shortcuts' >/dev/null 2>&1 || break
     sleep 0.1
 done
+
+# The report follows the command, which returns when its dialog closes.
+wait_for_line ran=tools-configure-shortcuts >/dev/null \
+    || fail "no report that the palette ran tools-configure-shortcuts"
 
 run_from_palette "diag win"
 ran="$(wait_for_line ran=demo-diagram || true)"
