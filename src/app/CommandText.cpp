@@ -64,8 +64,11 @@ QString menuPath(const QAction *action)
 {
     QStringList path;
     const QMenu *menu = action ? menuHolding(action) : nullptr;
-    while (menu && path.size() < 16) {
-        path.prepend(plainText(menu->title()));
+    // A menu may also be listed in an untitled one (a tool bar's drop-down); that adds no step.
+    for (int depth = 0; menu && depth < 16; ++depth) {
+        const QString title = plainText(menu->title());
+        if (!title.isEmpty())
+            path.prepend(title);
         menu = menuHolding(menu->menuAction());
     }
     return path.join(QLatin1String(" > "));

@@ -427,8 +427,9 @@ void ShortcutsDialog::exportScheme()
 {
     if (!d->scheme)
         return;
+    const QString suffix = QStringLiteral("xml"); // no-tr: a file name suffix
     const QString fileName = ModalDriver::getSaveFileName(this, tr("Export Shortcuts"),
-        d->schemeFolder(), tr("Shortcut schemes (*.xml)"), nullptr, {}, QStringLiteral("xml"));
+        d->schemeFolder(), tr("Shortcut schemes (*.xml)"), nullptr, {}, suffix);
     if (fileName.isEmpty())
         return;
     d->rememberSchemeFolder(fileName);
