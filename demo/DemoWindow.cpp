@@ -100,7 +100,9 @@ void DemoWindow::initializeMenuBar()
             "-", "window-next", "window-previous", "-", "window-close-all", "-",
             "demo-new-main-window" });
     QMenu *tools = addMenu(new Gui::Tarn::ToolsMenu(this), tr("&Tools"));
-    fill(tools, { "demo-load-delayed-plugins", "demo-diagram" });
+    fill(tools,
+        { "demo-load-delayed-plugins", "demo-diagram", "-", "tools-configure-shortcuts",
+            "tools-command-palette" });
     addMenu(new Gui::Tarn::HelpMenu(this), tr("&Help"));
     StandardCommands::addToMenus(this);
 }

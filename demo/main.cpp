@@ -18,10 +18,12 @@
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/ShortcutScheme.h>
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiSubWindow>
@@ -61,6 +63,28 @@ void reportPreferencesWhenShown()
         });
 }
 
+/** Prints "ran=NAME" whenever a command of @p window runs, by menu, key or palette. */
+void reportCommandsRun(DemoWindow *window)
+{
+    Gui::Tarn::ShortcutScheme *scheme =
+        Gui::Tarn::ApplicationBase::getInstance()->getShortcutScheme();
+    QObject::connect(scheme, &Gui::Tarn::ShortcutScheme::shortcutsChanged, window,
+        [scheme](const QString &name) {
+            std::printf("shortcut=%s:%s\n", qPrintable(name),
+                qPrintable(Gui::Tarn::ShortcutScheme::toText(scheme->shortcuts(name))));
+            std::fflush(stdout);
+        });
+    for (const QString &name : scheme->commandNames()) {
+        QAction *action = window->getActionManager()->getAction(name);
+        if (!action)
+            continue;
+        QObject::connect(action, &QAction::triggered, window, [name] {
+            std::printf("ran=%s\n", qPrintable(name));
+            std::fflush(stdout);
+        });
+    }
+}
+
 /**
  * With TARN_DEMO_REPORT set, the demo prints what it shows once it has settled,
  * so that the smoke test can check documents and tabs from outside.
@@ -80,6 +104,7 @@ void reportWhenSettled(DemoWindow *window)
                 Gui::Tarn::ApplicationBase::getInstance()->getRecentFileList()->getStringList();
             std::printf("recent=%s\n", qPrintable(recent.value(0)));
             std::fflush(stdout);
+            reportCommandsRun(window);
         });
         reportPreferencesWhenShown();
     });

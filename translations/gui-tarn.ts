@@ -62,13 +62,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+50"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+51"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Failed to create a printer.
 </source>
         <translation type="unfinished"></translation>
@@ -77,7 +77,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+449"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+454"/>
         <source>Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -109,6 +109,29 @@ and must be shut down.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::CommandPalette</name>
+    <message>
+        <location filename="../src/app/CommandPalette.cpp" line="+225"/>
+        <source>Command Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type the name of a command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Matching commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::CsvImWriter</name>
     <message>
         <location filename="../src/widgets/CsvImWriter.cpp" line="+87"/>
@@ -119,7 +142,7 @@ and must be shut down.</source>
 <context>
     <name>Gui::Tarn::Dialog</name>
     <message>
-        <location filename="../src/dialogs/Dialog.cpp" line="+249"/>
+        <location filename="../src/dialogs/Dialog.cpp" line="+245"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -474,7 +497,7 @@ Do you want to overwrite it with your version?</source>
 <context>
     <name>Gui::Tarn::FifHit</name>
     <message>
-        <location filename="../src/search/FifHit.cpp" line="+39"/>
+        <location filename="../src/search/FifHit.cpp" line="+38"/>
         <source>binary file matches</source>
         <translation type="unfinished"></translation>
     </message>
@@ -665,7 +688,7 @@ Do you want to overwrite it with your version?</source>
 <context>
     <name>Gui::Tarn::FileOpenHandler</name>
     <message>
-        <location filename="../src/files/FileOpenHandler.cpp" line="+112"/>
+        <location filename="../src/handlers/FileOpenHandler.cpp" line="+112"/>
         <source>This program does not know how to open the file named
 &apos;%1&apos;,
 or any file with the extension &apos;%2&apos;</source>
@@ -680,7 +703,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FilePrintHandler</name>
     <message>
-        <location filename="../src/actions/PrintHandlers.cpp" line="+86"/>
+        <location filename="../src/handlers/PrintHandlers.cpp" line="+86"/>
         <source>Could not print %1:
 %2</source>
         <translation type="unfinished"></translation>
@@ -734,7 +757,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+563"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+561"/>
         <source>All Quarva Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +785,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FindBar</name>
     <message>
-        <location filename="../src/search/FindBar.cpp" line="+138"/>
+        <location filename="../src/searchui/FindBar.cpp" line="+138"/>
         <source>Phrase not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -972,7 +995,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FindBarOptionsDialog</name>
     <message>
-        <location filename="../src/search/FindBarOptionsDialog.cpp" line="+58"/>
+        <location filename="../src/searchui/FindBarOptionsDialog.cpp" line="+58"/>
         <source>Find Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1035,7 +1058,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::FindWidget</name>
     <message>
-        <location filename="../src/search/FindWidget.cpp" line="+73"/>
+        <location filename="../src/searchui/FindWidget.cpp" line="+73"/>
         <source>Object not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1236,7 +1259,7 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::HighlightColorMenu</name>
     <message>
-        <location filename="../src/widgets/HighlightColorMenu.cpp" line="+19"/>
+        <location filename="../src/actions/HighlightColorMenu.cpp" line="+19"/>
         <source>Highlight &amp;With</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1305,12 +1328,12 @@ or any file with the extension &apos;%2&apos;</source>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+591"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+569"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-365"/>
         <source>The window layout could not be restored the last time the program started.
 The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
@@ -1319,7 +1342,7 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+206"/>
+        <location filename="../src/handlers/MainWindowCloneHandler.cpp" line="+206"/>
         <source>Float (</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1332,7 +1355,7 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+40"/>
+        <location filename="../src/handlers/LayoutFileHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1389,7 +1412,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+27"/>
         <source>&amp;Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1415,7 +1438,7 @@ is not a regular file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Opens a new window of this type</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1820,6 +1843,204 @@ is not a regular file.</source>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::ShortcutScheme</name>
+    <message>
+        <location filename="../src/app/ShortcutScheme.cpp" line="+200"/>
+        <source>Line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file declares a document type, which a shortcut scheme never has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file is not a shortcut scheme (its root element is &quot;%1&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+9"/>
+        <source>unexpected element &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>a command has no usable name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; of the command &quot;%2&quot; is not a key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file is not well-formed XML: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file holds no shortcut scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>The file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file %1 is larger than 1 MiB, more than any shortcut scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file %1 was not imported. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/app/ShortcutsDialog.cpp" line="+96"/>
+        <source>Other Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Configure Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Filter by name, menu or key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternate shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Command:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Shortcut:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Alternate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 is the key that text fields use to edit. Bound to &quot;%2&quot;, it no longer does that in this program&apos;s windows.
+
+Use it anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 already runs %2.
+
+Take the key over? The other command loses it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give every command its default shortcuts again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut schemes (*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The shortcuts were not exported.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut schemes (*.xml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The shortcuts were not imported; nothing changed.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::ShowChoice</name>
     <message>
         <location filename="../src/dialogs/ShowChoice.cpp" line="+22"/>
@@ -1843,7 +2064,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+609"/>
         <source>Move &amp;Up</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1974,7 +2195,7 @@ is not a regular file.</source>
 <context>
     <name>Gui::Tarn::ToolBarListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-225"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-224"/>
         <source>&amp;Toolbars</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3300,6 +3521,41 @@ is not a regular file.</source>
     <message>
         <location line="+2"/>
         <source>Show information about this computer for technical support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configure &amp;Shortcuts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change the keys that run commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Command &amp;Palette...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find a command by its name and run it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

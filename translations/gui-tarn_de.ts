@@ -62,14 +62,14 @@
         <translation>In einer Quarva-Anwendung ist ein unerwarteter Fehler aufgetreten; sie wird jetzt beendet. Weitere Hilfe finden Sie in der Answers-Datenbank und in anderen Online-Quellen unter %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ApplicationBase.cpp" line="+50"/>
+        <location filename="../src/app/ApplicationBase.cpp" line="+51"/>
         <source>This application has performed an illegal operation
 and must be shut down.</source>
         <translation>Diese Anwendung hat eine unzulässige Operation ausgeführt
 und muss beendet werden.</translation>
     </message>
     <message>
-        <location line="+197"/>
+        <location line="+208"/>
         <source>Failed to create a printer.
 </source>
         <translation>Der Drucker konnte nicht eingerichtet werden.
@@ -79,7 +79,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::CentralTabBar</name>
     <message>
-        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+449"/>
+        <location filename="../src/mainwindow/CentralTabBar.cpp" line="+454"/>
         <source>Close Tab</source>
         <translation>Reiter schließen</translation>
     </message>
@@ -111,6 +111,29 @@ und muss beendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::CommandPalette</name>
+    <message>
+        <location filename="../src/app/CommandPalette.cpp" line="+225"/>
+        <source>Command Palette</source>
+        <translation>Befehlspalette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Type the name of a command</source>
+        <translation>Namen eines Befehls eingeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command name</source>
+        <translation>Befehlsname</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Matching commands</source>
+        <translation>Passende Befehle</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::CsvImWriter</name>
     <message>
         <location filename="../src/widgets/CsvImWriter.cpp" line="+87"/>
@@ -121,7 +144,7 @@ und muss beendet werden.</translation>
 <context>
     <name>Gui::Tarn::Dialog</name>
     <message>
-        <location filename="../src/dialogs/Dialog.cpp" line="+249"/>
+        <location filename="../src/dialogs/Dialog.cpp" line="+245"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -480,7 +503,7 @@ Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
 <context>
     <name>Gui::Tarn::FifHit</name>
     <message>
-        <location filename="../src/search/FifHit.cpp" line="+39"/>
+        <location filename="../src/search/FifHit.cpp" line="+38"/>
         <source>binary file matches</source>
         <translation>Binärdatei enthält Treffer</translation>
     </message>
@@ -675,7 +698,7 @@ Möchten Sie sie mit Ihrer Fassung überschreiben?</translation>
 <context>
     <name>Gui::Tarn::FileOpenHandler</name>
     <message>
-        <location filename="../src/files/FileOpenHandler.cpp" line="+112"/>
+        <location filename="../src/handlers/FileOpenHandler.cpp" line="+112"/>
         <source>This program does not know how to open the file named
 &apos;%1&apos;,
 or any file with the extension &apos;%2&apos;</source>
@@ -692,7 +715,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FilePrintHandler</name>
     <message>
-        <location filename="../src/actions/PrintHandlers.cpp" line="+86"/>
+        <location filename="../src/handlers/PrintHandlers.cpp" line="+86"/>
         <source>Could not print %1:
 %2</source>
         <translation>%1 konnte nicht gedruckt werden:
@@ -747,7 +770,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FileSupervisor</name>
     <message>
-        <location filename="../src/files/FileSupervisor.cpp" line="+563"/>
+        <location filename="../src/files/FileSupervisor.cpp" line="+561"/>
         <source>All Quarva Files</source>
         <translation>Alle Quarva-Dateien</translation>
     </message>
@@ -775,7 +798,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FindBar</name>
     <message>
-        <location filename="../src/search/FindBar.cpp" line="+138"/>
+        <location filename="../src/searchui/FindBar.cpp" line="+138"/>
         <source>Phrase not found</source>
         <translation>Suchbegriff nicht gefunden</translation>
     </message>
@@ -985,7 +1008,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FindBarOptionsDialog</name>
     <message>
-        <location filename="../src/search/FindBarOptionsDialog.cpp" line="+58"/>
+        <location filename="../src/searchui/FindBarOptionsDialog.cpp" line="+58"/>
         <source>Find Options</source>
         <translation>Suchoptionen</translation>
     </message>
@@ -1048,7 +1071,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::FindWidget</name>
     <message>
-        <location filename="../src/search/FindWidget.cpp" line="+73"/>
+        <location filename="../src/searchui/FindWidget.cpp" line="+73"/>
         <source>Object not found</source>
         <translation>Objekt nicht gefunden</translation>
     </message>
@@ -1255,7 +1278,7 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::HighlightColorMenu</name>
     <message>
-        <location filename="../src/widgets/HighlightColorMenu.cpp" line="+19"/>
+        <location filename="../src/actions/HighlightColorMenu.cpp" line="+19"/>
         <source>Highlight &amp;With</source>
         <translation>Hervorheben &amp;mit</translation>
     </message>
@@ -1325,12 +1348,12 @@ noch andere Dateien mit der Endung „%2“ öffnen</translation>
 <context>
     <name>Gui::Tarn::MainWindowBase</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+591"/>
+        <location filename="../src/mainwindow/MainWindowBase.cpp" line="+569"/>
         <source>&lt;qt&gt;Do you really want to exit the application?</source>
         <translation>&lt;qt&gt;Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
     <message>
-        <location line="-387"/>
+        <location line="-365"/>
         <source>The window layout could not be restored the last time the program started.
 The program starts with the default layout; the stored layout is kept in the settings as &apos;%1&apos;.</source>
         <translation>Das Fensterlayout konnte beim letzten Programmstart nicht wiederhergestellt werden.
@@ -1340,7 +1363,7 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowCloneHandler</name>
     <message>
-        <location filename="../src/mainwindow/MainWindowCloneHandler.cpp" line="+206"/>
+        <location filename="../src/handlers/MainWindowCloneHandler.cpp" line="+206"/>
         <source>Float</source>
         <translation>Abgedockt</translation>
     </message>
@@ -1353,7 +1376,7 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/mainwindow/LayoutFileHandlers.cpp" line="+40"/>
+        <location filename="../src/handlers/LayoutFileHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation>Layoutdateien des Arbeitsbereichs</translation>
     </message>
@@ -1415,7 +1438,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::MruFileListMenu</name>
     <message>
-        <location filename="../src/files/MruFileListMenu.cpp" line="+28"/>
+        <location filename="../src/files/MruFileListMenu.cpp" line="+27"/>
         <source>&amp;Recent Files</source>
         <translation>&amp;Zuletzt geöffnete Dateien</translation>
     </message>
@@ -1441,7 +1464,7 @@ ist keine gewöhnliche Datei.</translation>
         <translation>N&amp;eu</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Opens a new window of this type</source>
         <translation>Öffnet ein neues Fenster dieses Typs</translation>
     </message>
@@ -1846,6 +1869,210 @@ ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>
+    <name>Gui::Tarn::ShortcutScheme</name>
+    <message>
+        <location filename="../src/app/ShortcutScheme.cpp" line="+200"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the file declares a document type, which a shortcut scheme never has.</source>
+        <translation>Die Datei deklariert einen Dokumenttyp, den ein Tastenkürzelschema nie hat.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file is not a shortcut scheme (its root element is &quot;%1&quot;).</source>
+        <translation>Die Datei ist kein Tastenkürzelschema (ihr Wurzelelement ist „%1“).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+9"/>
+        <source>unexpected element &quot;%1&quot;.</source>
+        <translation>Unerwartetes Element „%1“.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>a command has no usable name.</source>
+        <translation>Ein Befehl hat keinen verwendbaren Namen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; of the command &quot;%2&quot; is not a key.</source>
+        <translation>„%1“ des Befehls „%2“ ist keine Taste.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file is not well-formed XML: %1</source>
+        <translation>Die Datei ist kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file holds no shortcut scheme.</source>
+        <translation>Die Datei enthält kein Tastenkürzelschema.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>The file %1 cannot be read: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file %1 is larger than 1 MiB, more than any shortcut scheme.</source>
+        <translation>Die Datei %1 ist größer als 1 MiB, größer als jedes Tastenkürzelschema.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file %1 was not imported. %2</source>
+        <translation>Die Datei %1 wurde nicht importiert. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Gui::Tarn::ShortcutsDialog</name>
+    <message>
+        <location filename="../src/app/ShortcutsDialog.cpp" line="+96"/>
+        <source>Other Commands</source>
+        <translation>Weitere Befehle</translation>
+    </message>
+    <message>
+        <location line="+154"/>
+        <source>Configure Shortcuts</source>
+        <translation>Tastenkürzel einrichten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Filter by name, menu or key</source>
+        <translation>Nach Name, Menü oder Taste filtern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Alternate shortcut</source>
+        <translation>Alternatives Tastenkürzel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Command:</source>
+        <translation>Befehl:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Shortcut:</source>
+        <translation>&amp;Tastenkürzel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Alternate:</source>
+        <translation>A&amp;lternativ:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reset &amp;All</source>
+        <translation>&amp;Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren ...</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 is the key that text fields use to edit. Bound to &quot;%2&quot;, it no longer does that in this program&apos;s windows.
+
+Use it anyway?</source>
+        <translation>%1 ist die Taste, mit der Textfelder bearbeiten. An „%2“ gebunden, tut sie das in den Fenstern dieses Programms nicht mehr.
+
+Trotzdem verwenden?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 already runs %2.
+
+Take the key over? The other command loses it.</source>
+        <translation>%1 führt bereits %2 aus.
+
+Die Taste übernehmen? Der andere Befehl verliert sie.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Give every command its default shortcuts again?</source>
+        <translation>Allen Befehlen wieder ihre Standardtastenkürzel geben?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export Shortcuts</source>
+        <translation>Tastenkürzel exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut schemes (*.xml)</source>
+        <translation>Tastenkürzelschemata (*.xml)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The shortcuts were not exported.
+%1</source>
+        <translation>Die Tastenkürzel wurden nicht exportiert.
+%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import Shortcuts</source>
+        <translation>Tastenkürzel importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shortcut schemes (*.xml);;All files (*)</source>
+        <translation>Tastenkürzelschemata (*.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The shortcuts were not imported; nothing changed.
+%1</source>
+        <translation>Die Tastenkürzel wurden nicht importiert; nichts wurde geändert.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Gui::Tarn::ShowChoice</name>
     <message>
         <location filename="../src/dialogs/ShowChoice.cpp" line="+22"/>
@@ -1869,7 +2096,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::SlideOutBar</name>
     <message>
-        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+610"/>
+        <location filename="../src/mainwindow/SlideOutBar.cpp" line="+609"/>
         <source>Move &amp;Up</source>
         <translation>Nach &amp;oben verschieben</translation>
     </message>
@@ -2000,7 +2227,7 @@ ist keine gewöhnliche Datei.</translation>
 <context>
     <name>Gui::Tarn::ToolBarListMenu</name>
     <message>
-        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-225"/>
+        <location filename="../src/mainwindow/WindowListMenus.cpp" line="-224"/>
         <source>&amp;Toolbars</source>
         <translation>&amp;Werkzeugleisten</translation>
     </message>
@@ -3327,6 +3554,41 @@ ist keine gewöhnliche Datei.</translation>
         <location line="+2"/>
         <source>Show information about this computer for technical support</source>
         <translation>Informationen über diesen Computer für den technischen Support anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Configure &amp;Shortcuts...</source>
+        <translation>&amp;Tastenkürzel einrichten ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure Shortcuts</source>
+        <translation>Tastenkürzel einrichten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change the keys that run commands</source>
+        <translation>Die Tasten ändern, die Befehle ausführen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Command &amp;Palette...</source>
+        <translation>Befehls&amp;palette ...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command Palette</source>
+        <translation>Befehlspalette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find a command by its name and run it</source>
+        <translation>Einen Befehl über seinen Namen finden und ausführen</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -81,16 +81,16 @@ bool ActionManagerImp::isKnown(const QObject *object) const
         || toolBars.containers.count(object);
 }
 
-void ActionManagerImp::registerObject(ActionRegistry &registry, QObject *object)
+bool ActionManagerImp::registerObject(ActionRegistry &registry, QObject *object)
 {
     if (!object)
-        return;
+        return false;
     const QString name = object->objectName();
     if (name.isEmpty())
-        return;
+        return false;
     QObject *current = registry.find(name);
     if (current == object)
-        return;
+        return false;
 
     if (current) {
         // The newer registration replaces the older one.
@@ -105,6 +105,7 @@ void ActionManagerImp::registerObject(ActionRegistry &registry, QObject *object)
     registry.nameOfObject.insert(object, name);
     connect(
         object, &QObject::destroyed, this, &ActionManagerImp::onDestroyed, Qt::UniqueConnection);
+    return true;
 }
 
 void ActionManagerImp::onDestroyed(QObject *object)
@@ -240,12 +241,33 @@ ActionManager *ActionManager::getNextActionManager() const
 
 void ActionManager::addAction(QAction *action)
 {
-    d->registerObject(d->actions, action);
+    if (d->registerObject(d->actions, action))
+        Q_EMIT actionRegistered(action);
 }
 
 void ActionManager::addMediator(ActionMediator *mediator)
 {
-    d->registerObject(d->mediators, mediator);
+    if (d->registerObject(d->mediators, mediator) && mediator->getAction())
+        Q_EMIT actionRegistered(mediator->getAction());
+}
+
+QList<QAction *> ActionManager::getRegisteredActions() const
+{
+    QMap<QString, QAction *> byName;
+    for (auto entry = d->mediators.objectsByName.cbegin();
+         entry != d->mediators.objectsByName.cend(); ++entry) {
+        if (auto *mediator = qobject_cast<ActionMediator *>(entry.value().data())) {
+            if (QAction *action = mediator->getAction())
+                byName.insert(entry.key(), action);
+        }
+    }
+    // Within one manager a plain action wins over a mediator of the same name.
+    for (auto entry = d->actions.objectsByName.cbegin(); entry != d->actions.objectsByName.cend();
+         ++entry) {
+        if (auto *action = qobject_cast<QAction *>(entry.value().data()))
+            byName.insert(entry.key(), action);
+    }
+    return byName.values();
 }
 
 void ActionManager::addHandler(ActionHandler *handler)

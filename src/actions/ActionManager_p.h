@@ -56,8 +56,8 @@ public:
 
     enum class ContainerKind { Menu, MenuBar, ToolBar };
 
-    /** Registers @p object in @p registry under its object name. */
-    void registerObject(ActionRegistry &registry, QObject *object);
+    /** Registers @p object in @p registry under its object name; false when it was not new. */
+    bool registerObject(ActionRegistry &registry, QObject *object);
     /** Places @p name into @p container; see ActionManager::addToMenu(). */
     static bool place(const ActionManager *first, ContainerKind kind, QWidget *container,
         const QString &name, QAction *before);

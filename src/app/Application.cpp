@@ -7,6 +7,7 @@
 #include <gui/tarn/MainWindowCloneParameters.h>
 
 #include "ApplicationBase_p.h"
+#include "ShortcutCommands_p.h"
 
 namespace Gui {
 namespace Tarn {
@@ -95,6 +96,7 @@ void Application::createActions()
     addPlainAction<HelpGettingStartedAction>(actions, this);
     addPlainAction<HelpAboutAction>(actions, this);
     addPlainAction<HelpSystemInformationAction>(actions, this);
+    addShortcutCommands(actions, this);
 
     // Bound to the application's handlers in connectActions().
     addMediatedAction<FileNewAction>(actions, this);

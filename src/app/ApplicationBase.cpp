@@ -220,6 +220,17 @@ Settings *ApplicationBase::getSettings() const
     return &d->settings;
 }
 
+ShortcutScheme *ApplicationBase::getShortcutScheme()
+{
+    if (!d->shortcutScheme) {
+        d->shortcutScheme = std::make_unique<ShortcutScheme>(&d->settings);
+        d->shortcutScheme->watchActionManager(&d->actionManager);
+        for (MainWindowBase *window : MainWindowBase::getMainWindows())
+            d->shortcutScheme->watchActionManager(window->getActionManager());
+    }
+    return d->shortcutScheme.get();
+}
+
 NameGenerator *ApplicationBase::getNameGenerator() const
 {
     return &d->nameGenerator;
@@ -389,6 +400,7 @@ void ApplicationBase::initialize()
     initializeSettings();
     loadSettings();
     getRecoveryManager();
+    getShortcutScheme();
     createActions();
     connectActions();
     d->startUp = ApplicationBaseImp::StartUp::Done;

@@ -7,6 +7,7 @@
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/RecoveryManager.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/ShortcutScheme.h>
 #include <gui/tarn/SplashScreen.h>
 
 #include <QtCore/QPointer>
@@ -95,6 +96,8 @@ public:
     enum class StartUp { NotStarted, Running, Done };
     StartUp startUp = StartUp::NotStarted;
     bool exiting = false;
+    // Made on first use; declared late so that it goes before the settings it writes to.
+    std::unique_ptr<ShortcutScheme> shortcutScheme;
 
     // Idle passes run as a chain of 0 ms steps on this object, so that notify()
     // can tell the steps from every other event.

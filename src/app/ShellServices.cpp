@@ -9,6 +9,7 @@
 #include <gui/tarn/HelpManager.h>
 #include <gui/tarn/MainWindow.h>
 #include <gui/tarn/PluginManager.h>
+#include <gui/tarn/ShortcutScheme.h>
 
 #include "core/ApplicationServices_p.h"
 
@@ -149,6 +150,12 @@ public:
     MainWindow *mainWindowOf(QObject *object) const override
     {
         return qobject_cast<MainWindow *>(object);
+    }
+
+    void followCommands(ActionManager *manager) const override
+    {
+        if (ApplicationBase *application = ApplicationBase::getInstance())
+            application->getShortcutScheme()->watchActionManager(manager);
     }
 
     FifActionMapper *createFifActionMapper(FifManager *manager) const override

@@ -114,6 +114,10 @@ MainWindow *ApplicationServices::mainWindowOf(QObject *) const
     return nullptr;
 }
 
+void ApplicationServices::followCommands(ActionManager *) const
+{
+}
+
 FifActionMapper *ApplicationServices::createFifActionMapper(FifManager *) const
 {
     return nullptr;

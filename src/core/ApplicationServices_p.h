@@ -13,6 +13,7 @@ class QWidget;
 namespace Gui {
 namespace Tarn {
 
+class ActionManager;
 class DataCollector;
 class FifActionMapper;
 class FifManager;
@@ -82,6 +83,8 @@ public:
     virtual QObject *objectOf(MainWindowBase *window) const;
     /** @p object as a standard main window, or null. */
     virtual MainWindow *mainWindowOf(QObject *object) const;
+    /** Lets the shell follow the commands of a main window's @p manager (user shortcuts). */
+    virtual void followCommands(ActionManager *manager) const;
     /** The action mapper of @p manager, parented to it; null where there are no panels. */
     virtual FifActionMapper *createFifActionMapper(FifManager *manager) const;
 };

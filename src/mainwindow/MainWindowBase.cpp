@@ -21,6 +21,7 @@
 #include "LayoutRestoreMark_p.h"
 #include "MainWindowLookUp_p.h"
 #include "MainWindowStateCheck_p.h"
+#include "core/ApplicationServices_p.h"
 #include "core/HexText_p.h"
 
 #include <QtCore/QTimer>
@@ -188,6 +189,7 @@ MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
         connect(this, &MainWindowBase::aboutToShowFirstTime, application,
             &ApplicationBase::emitShowCommandLineOptions);
         d->actionManager.setNextActionManager(application->getActionManager());
+        ApplicationServices::instance()->followCommands(&d->actionManager);
         connect(application, &ApplicationBase::iconSizeChanged, this,
             &MainWindowBase::onIconSizeChanged);
         setObjectName(application->getNameGenerator()->getNextName(

@@ -129,6 +129,34 @@ private Q_SLOTS:
         QCOMPARE(manager.getAction(QString()), nullptr);
     }
 
+    // What the shell's shortcut scheme follows: every command's action, as it registers.
+    void registeredCommandsAreAnnouncedAndListed()
+    {
+        ActionManager manager;
+        QObject owner;
+        QList<QAction *> announced;
+        connect(&manager, &ActionManager::actionRegistered, &manager,
+            [&announced](QAction *action) { announced.append(action); });
+        QAction *plain = namedAction(QStringLiteral("b-plain"));
+        plain->setParent(&owner);
+        auto *mediated = new ActionMediator(&owner, namedAction(QStringLiteral("a-mediated")));
+        auto *shadowed = new ActionMediator(&owner, namedAction(QStringLiteral("b-plain")));
+        QAction unnamed;
+
+        manager.addAction(plain);
+        manager.addMediator(mediated);
+        manager.addMediator(shadowed);
+        manager.addAction(&unnamed);
+        manager.addAction(plain);
+
+        // Once per registration: neither the unnamed action nor the repeated one.
+        QCOMPARE(
+            announced, (QList<QAction *> { plain, mediated->getAction(), shadowed->getAction() }));
+        // A plain action wins over a mediator of the same name, as placement finds them.
+        QCOMPARE(
+            manager.getRegisteredActions(), (QList<QAction *> { mediated->getAction(), plain }));
+    }
+
     void lookUpFallsThroughTheChain()
     {
         ActionManager application;

@@ -296,6 +296,11 @@ private Q_SLOTS:
             "Getting Started Guide", "", "Open the installed Getting Started guide");
         catalogueRow<HelpSystemInformationAction>("help-sysinfo", "System &Information...",
             "System Information", "", "Show information about this computer for technical support");
+        catalogueRow<ToolsConfigureShortcutsAction>("tools-configure-shortcuts",
+            "Configure &Shortcuts...", "Configure Shortcuts", "",
+            "Change the keys that run commands");
+        catalogueRow<ToolsCommandPaletteAction>("tools-command-palette", "Command &Palette...",
+            "Command Palette", "Ctrl+Shift+P", "Find a command by its name and run it");
     }
 
     void wholeCatalogue()

@@ -117,6 +117,8 @@ const IconChoice iconChoices[] = {
     { "show-next-fifhit", "go-next" },
     { "show-previous-fifhit", "go-previous" },
     { "stop-fifjob", "process-stop" },
+    { "tools-configure-shortcuts", "preferences-desktop-keyboard-shortcuts" },
+    { "tools-command-palette", "system-run" },
     // The find-in-files results panel's own tool buttons.
     { "clear-all", "edit-clear-all" },
     { "show-current-fifhit", "go-jump" },

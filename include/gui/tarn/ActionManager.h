@@ -117,6 +117,19 @@ public:
      */
     void updateMenuActionMediators(QMenu *menu, bool recursive);
 
+    /**
+     * The actions of the commands registered in this manager itself (not down the
+     * chain): plain actions and the actions of mediators, in name order.
+     */
+    QList<QAction *> getRegisteredActions() const;
+
+Q_SIGNALS:
+    /**
+     * A command's action was registered here: a plain action, or the action of a
+     * mediator. Lets the shell give commands created late their user settings.
+     */
+    void actionRegistered(QAction *action);
+
 public Q_SLOTS:
     /** Refreshes the menu that sends aboutToShow(). */
     void updateMenuActionMediators();

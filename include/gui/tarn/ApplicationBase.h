@@ -22,6 +22,7 @@ class NameGenerator;
 class RecentFileList;
 class RecoveryManager;
 class Settings;
+class ShortcutScheme;
 class SplashScreen;
 
 /**
@@ -89,6 +90,8 @@ public:
     RecentFileList *getRecentFileList() const;
     /** The recovery copies of modified documents; made on first use, started by initialize(). */
     RecoveryManager *getRecoveryManager();
+    /** The user's key bindings of every command; made on first use. */
+    ShortcutScheme *getShortcutScheme();
     /** The printer, created on first use; PDF output when the system has no printer. Null on
      * failure. */
     QPrinter *getPrinter();

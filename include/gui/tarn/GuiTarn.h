@@ -26,6 +26,7 @@
 #include <gui/tarn/Color.h>
 #include <gui/tarn/ColorPicker.h>
 #include <gui/tarn/ColorPickerButton.h>
+#include <gui/tarn/CommandPalette.h>
 #include <gui/tarn/CsvImWriter.h>
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/Debug.h>
@@ -189,6 +190,8 @@
 #include <gui/tarn/SelectController.h>
 #include <gui/tarn/SelectWindowDialog.h>
 #include <gui/tarn/Settings.h>
+#include <gui/tarn/ShortcutScheme.h>
+#include <gui/tarn/ShortcutsDialog.h>
 #include <gui/tarn/ShowChoice.h>
 #include <gui/tarn/ShowNextFifHitAction.h>
 #include <gui/tarn/ShowPreviousFifHitAction.h>
@@ -196,6 +199,8 @@
 #include <gui/tarn/StopFifJobAction.h>
 #include <gui/tarn/String.h>
 #include <gui/tarn/ToolBarListMenu.h>
+#include <gui/tarn/ToolsCommandPaletteAction.h>
+#include <gui/tarn/ToolsConfigureShortcutsAction.h>
 #include <gui/tarn/ToolsMenu.h>
 #include <gui/tarn/ViewCommands.h>
 #include <gui/tarn/ViewHighlightAction.h>
