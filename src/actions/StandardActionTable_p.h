@@ -8,6 +8,15 @@ namespace Tarn {
 
 enum class StandardActionKind { Plain, Customized, Help, Own };
 
+/**
+ * Who registers a command with an action manager: the application, every standard
+ * main window, or the code that uses it (a menu, a panel) when it needs it.
+ */
+enum class StandardActionScope { Caller, Application, Window };
+
+/** How a registered command is held: bare (always enabled) or through a mediator. */
+enum class StandardActionBinding { Bare, Mediated };
+
 /** One row of the standard command catalogue; texts untranslated. */
 struct StandardActionData
 {
@@ -21,6 +30,16 @@ struct StandardActionData
     const char *statusTip;
     /** The help manager slot that triggered() runs, by signature ("showHomePage()"). */
     const char *helpSlot;
+    StandardActionScope scope;
+    StandardActionBinding binding;
+    /**
+     * The standard handler class that the registering application or main window
+     * makes with the command and binds to its mediator, or null; handlers are
+     * registered under their command's name.
+     */
+    const char *handler;
+    /** The freedesktop theme icon that the command's picture is drawn from. */
+    const char *themeIcon;
 };
 
 extern const StandardActionData standardActionTable[];

@@ -152,9 +152,8 @@ bool WindowCloseAllHandler::closeWindows(QMainWindow *, QMdiArea *area)
 
 bool WindowCloseAllHandler::doAction()
 {
-    auto *window = qobject_cast<QMainWindow *>(parent());
-    if (!window)
-        window = MainWindowBase::getInstance(nullptr);
+    // A host's own main window may hold this handler too.
+    QMainWindow *window = handlerMainWindow<QMainWindow, MainWindowBase>(this);
     QMdiArea *area = documentAreaOf(window);
     if (!area)
         return true;

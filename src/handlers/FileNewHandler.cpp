@@ -1,3 +1,4 @@
+#include "actions/StandardCommands_p.h"
 #include "files/FileCommands_p.h"
 
 #include <gui/tarn/DataCollector.h>
@@ -9,6 +10,8 @@
 
 namespace Gui {
 namespace Tarn {
+
+TARN_REGISTER_STANDARD_HANDLER(FileNewHandler)
 
 FileNewHandler::FileNewHandler(QObject *parent)
     : ActionHandler(parent)

@@ -1,3 +1,4 @@
+#include "actions/StandardCommands_p.h"
 #include "files/FileCommands_p.h"
 #include "files/OpenDocuments_p.h"
 
@@ -24,6 +25,8 @@ class FileOpenHandlerImp
 public:
     bool addAllFilesFilter = true;
 };
+
+TARN_REGISTER_STANDARD_HANDLER(FileOpenHandler)
 
 FileOpenHandler::FileOpenHandler(QObject *parent)
     : ActionHandler(parent)

@@ -1,3 +1,4 @@
+#include "actions/StandardCommands_p.h"
 #include "files/FileCommands_p.h"
 #include "files/OpenDocuments_p.h"
 
@@ -10,6 +11,8 @@
 
 namespace Gui {
 namespace Tarn {
+
+TARN_REGISTER_STANDARD_HANDLER(FileSaveAllHandler)
 
 FileSaveAllHandler::FileSaveAllHandler(QObject *parent)
     : ActionHandler(parent)

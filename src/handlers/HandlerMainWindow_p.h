@@ -6,15 +6,16 @@
 namespace Gui::Tarn {
 
 /**
- * The main window a handler works for: its parent when that is a main window (a
- * window's own commands), else the current main window (the application's).
+ * The main window a handler works for: its parent when that is a @p Window (a
+ * window's own commands), else the current main window (the application's), as
+ * @p Current::getInstance() finds it.
  */
-template<class Window>
+template<class Window, class Current = Window>
 Window *handlerMainWindow(const QObject *handler)
 {
     if (auto *window = qobject_cast<Window *>(handler->parent()))
         return window;
-    return Window::getInstance(nullptr);
+    return Current::getInstance(nullptr);
 }
 
 } // namespace Gui::Tarn

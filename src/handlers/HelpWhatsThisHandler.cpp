@@ -3,6 +3,8 @@
 #include <gui/tarn/HelpWhatsThisAction.h>
 #include <gui/tarn/HelpWhatsThisHandler.h>
 
+#include "actions/StandardCommands_p.h"
+
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -35,6 +37,8 @@ public:
     HelpWhatsThisHandler *const handler;
     bool inMode = false;
 };
+
+TARN_REGISTER_STANDARD_HANDLER(HelpWhatsThisHandler)
 
 HelpWhatsThisHandler::HelpWhatsThisHandler(QObject *parent)
     : ActionHandler(parent)

@@ -12,6 +12,7 @@
 #include <gui/tarn/Settings.h>
 
 #include "HandlerMainWindow_p.h"
+#include "actions/StandardCommands_p.h"
 #include "mainwindow/WorkspaceSettings_p.h"
 
 #include <QtCore/QFile>
@@ -71,6 +72,8 @@ QString cannotOpenText(const QString &fileName)
 
 } // namespace
 
+TARN_REGISTER_STANDARD_HANDLER(MainWindowExportLayoutHandler)
+
 MainWindowExportLayoutHandler::MainWindowExportLayoutHandler(QObject *parent)
     : ActionHandler(parent)
 {
@@ -115,6 +118,8 @@ void MainWindowExportLayoutHandler::updateAction(QAction *action)
 }
 
 // ---------------------------------------------------------------------------
+
+TARN_REGISTER_STANDARD_HANDLER(MainWindowImportLayoutHandler)
 
 MainWindowImportLayoutHandler::MainWindowImportLayoutHandler(QObject *parent)
     : ActionHandler(parent)
@@ -178,6 +183,8 @@ void MainWindowImportLayoutHandler::updateAction(QAction *action)
 }
 
 // ---------------------------------------------------------------------------
+
+TARN_REGISTER_STANDARD_HANDLER(MainWindowDefaultLayoutHandler)
 
 MainWindowDefaultLayoutHandler::MainWindowDefaultLayoutHandler(QObject *parent)
     : ActionHandler(parent)

@@ -19,6 +19,7 @@
 #include <gui/tarn/WindowMenu.h>
 
 #include "HandlerMainWindow_p.h"
+#include "actions/StandardCommands_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -150,6 +151,8 @@ void moveDocument(QMdiSubWindow *subWindow, CentralMdiArea *from, MainWindow *ta
 
 } // namespace
 
+TARN_REGISTER_STANDARD_HANDLER(MainWindowCloneHandler)
+
 MainWindowCloneHandler::MainWindowCloneHandler(QObject *parent)
     : ActionHandler(parent)
 {
@@ -254,6 +257,8 @@ void MainWindowCloneHandler::cloneAndLayout(const QString &layout)
 
 // ---------------------------------------------------------------------------
 
+TARN_REGISTER_STANDARD_HANDLER(WindowFloatHandler)
+
 WindowFloatHandler::WindowFloatHandler(QObject *parent)
     : MainWindowCloneHandler(parent)
 {
@@ -278,6 +283,8 @@ bool WindowFloatHandler::isFloating() const
 }
 
 // ---------------------------------------------------------------------------
+
+TARN_REGISTER_STANDARD_HANDLER(WindowDockHandler)
 
 WindowDockHandler::WindowDockHandler(QObject *parent)
     : ActionHandler(parent)

@@ -4,6 +4,7 @@
 #include <gui/tarn/MainWindowBase.h>
 
 #include "HandlerMainWindow_p.h"
+#include "actions/StandardCommands_p.h"
 
 #include <QtWidgets/QMdiArea>
 
@@ -37,7 +38,7 @@ inline QMdiSubWindow *activeDocumentOf(const QMdiArea *area)
 
 /**
  * The members every standard handler shares: it registers under the name of the
- * action it serves.
+ * action it serves, and the catalogue table can name its class.
  */
 #define TARN_STANDARD_HANDLER(Handler, Action)                                                     \
     Handler::Handler(QObject *parent)                                                              \
@@ -49,6 +50,7 @@ inline QMdiSubWindow *activeDocumentOf(const QMdiArea *area)
     QString Handler::Name()                                                                        \
     {                                                                                              \
         return Action::Name();                                                                     \
-    }
+    }                                                                                              \
+    TARN_REGISTER_STANDARD_HANDLER(Handler)
 
 #endif

@@ -9,6 +9,7 @@
 #include <gui/tarn/ViewWindowTabsHandler.h>
 
 #include "HandlerMainWindow_p.h"
+#include "actions/StandardCommands_p.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -27,6 +28,8 @@ QStatusBar *existingStatusBar(const QMainWindow *window)
 }
 
 } // namespace
+
+TARN_REGISTER_STANDARD_HANDLER(IconSizeHandler)
 
 IconSizeHandler::IconSizeHandler(QObject *parent)
     : ActionHandler(parent)
@@ -62,6 +65,8 @@ void IconSizeHandler::updateAction(QAction *action)
 
 // ---------------------------------------------------------------------------
 
+TARN_REGISTER_STANDARD_HANDLER(ViewStatusBarHandler)
+
 ViewStatusBarHandler::ViewStatusBarHandler(QObject *parent)
     : ActionHandler(parent)
 {
@@ -91,6 +96,8 @@ void ViewStatusBarHandler::updateAction(QAction *action)
 }
 
 // ---------------------------------------------------------------------------
+
+TARN_REGISTER_STANDARD_HANDLER(ViewWindowTabsHandler)
 
 ViewWindowTabsHandler::ViewWindowTabsHandler(QObject *parent)
     : ActionHandler(parent)

@@ -1,3 +1,4 @@
+#include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/ActionMediator.h>
 #include <gui/tarn/Application.h>
@@ -68,6 +69,24 @@ private Q_SLOTS:
         QCOMPARE(mediator->getAction()->objectName(), name);
         // The command's action by its name, although a mediator holds it.
         QCOMPARE(actions()->getAction(name), mediator->getAction());
+    }
+
+    void mediatedActionsAreBoundToTheApplicationsHandlers_data()
+    {
+        mediatedActions_data();
+        QTest::newRow("find-in-files") << QStringLiteral("find-in-files");
+    }
+
+    // A handler the library failed to make would leave its command disabled for good.
+    void mediatedActionsAreBoundToTheApplicationsHandlers()
+    {
+        QFETCH(QString, name);
+        ActionMediator *mediator = actions()->getMediator(name);
+        QVERIFY(mediator);
+        ActionHandler *handler = actions()->getHandler(name);
+        QVERIFY2(handler, qPrintable(name + QStringLiteral(" has no handler")));
+        QCOMPARE(handler->parent(), Application::getInstance());
+        QCOMPARE(mediator->getHandler(), handler);
     }
 };
 

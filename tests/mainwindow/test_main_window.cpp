@@ -257,6 +257,35 @@ private Q_SLOTS:
         QCOMPARE(changes.count, 1); // the command ran once
     }
 
+    void windowCommandsAreBoundToTheWindowsHandlers_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : { "file-print", "file-print-preview", "view-statusbar",
+                 "view-window-tabs", "view-refresh", "window-close", "window-close-all",
+                 "window-close-others", "window-next", "window-previous", "window-maximize",
+                 "window-minimize-all", "window-cascade", "window-tile", "window-tile-horizontally",
+                 "window-tile-vertically", "window-float", "window-dock", "mainwindow-clone",
+                 "mainwindow-export-layout", "mainwindow-import-layout",
+                 "mainwindow-default-layout" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Each window acts on itself: its own handler, made with it, drives the command.
+    void windowCommandsAreBoundToTheWindowsHandlers()
+    {
+        QFETCH(QString, name);
+        MainWindow window(false);
+        window.initialize();
+        ActionManager *actions = window.getActionManager();
+        ActionMediator *mediator = actions->getMediator(name);
+        QVERIFY(mediator);
+        QCOMPARE(mediator->parent(), &window);
+        ActionHandler *handler = mediator->getHandler();
+        QVERIFY2(handler, qPrintable(name + QStringLiteral(" has no handler")));
+        QCOMPARE(handler->parent(), &window);
+        QCOMPARE(handler->objectName(), name);
+    }
+
     void statusTipsOfCommandsReachTheStatusBar()
     {
         MainWindow window(false);

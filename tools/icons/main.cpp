@@ -4,8 +4,10 @@
 //   tarn-theme-icons <theme folder> <output folder> [size]
 //
 // Every standard command gets "gui-tarn-<command>.png", drawn from the theme icon
-// that the table below names, tinted and at <size> pixels (64 by default, enough
-// for large tool-bar buttons on a screen of twice the density). The splash picture
+// that its row of the command catalogue (src/actions/StandardActionTable.cpp) names,
+// tinted and at <size> pixels (64 by default, enough for large tool-bar buttons on
+// a screen of twice the density); so do the few pictures of the table below, which
+// are not commands. The splash picture
 // "gui-tarn-splash-screen.png" is drawn here. A command whose icon the theme lacks
 // is an error, so that a theme change cannot leave a command without its picture.
 
@@ -13,12 +15,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+
+#include "StandardActionTable_p.h"
 
 #include <cstdio>
 
@@ -30,99 +35,14 @@ struct IconChoice
     const char *themeIcon;
 };
 
+// The pictures that are not standard commands.
 // clang-format off
-const IconChoice iconChoices[] = {
-    { "file-new", "document-new" },
-    { "file-open", "document-open" },
-    { "file-close", "window-close" },
-    { "file-save", "document-save" },
-    { "file-save-as", "document-save-as" },
-    { "file-save-all", "media-floppy" },
-    { "file-print", "document-print" },
-    { "file-print-preview", "document-print-preview" },
-    { "file-mru-file", "document-open-recent" },
-    { "file-export-to-csv", "x-office-spreadsheet" },
-    { "file-exit", "application-exit" },
-    { "file-quit", "window-close" },
-    { "edit-undo", "edit-undo" },
-    { "edit-redo", "edit-redo" },
-    { "edit-cut", "edit-cut" },
-    { "edit-copy", "edit-copy" },
-    { "edit-paste", "edit-paste" },
-    { "edit-delete", "edit-delete" },
-    { "edit-select-all", "edit-select-all" },
-    { "edit-unselect-all", "edit-clear" },
-    { "edit-find", "edit-find" },
-    { "edit-find-next", "go-down" },
-    { "edit-find-previous", "go-up" },
-    { "edit-find-replace", "edit-find-replace" },
-    { "edit-preferences", "preferences-system" },
-    { "edit-object-properties", "document-properties" },
-    { "edit-advanced-search", "system-search" },
+const IconChoice otherPictures[] = {
+    // The advanced search command's own picture, which it takes instead of its name's.
     { "fwadvancedsearch", "system-search" },
-    { "view-statusbar", "view-list" },
-    { "view-window-tabs", "tab-new" },
-    { "view-toolbar-large-icons", "view-grid" },
-    { "view-show-related-tabs", "view-reveal" },
-    { "view-restore-default-layout", "view-restore" },
-    { "view-refresh", "view-refresh" },
-    { "view-zoom-full", "zoom-fit-best" },
-    { "view-zoom-in", "zoom-in" },
-    { "view-zoom-out", "zoom-out" },
-    { "view-zoom-to-box", "object-select" },
-    { "view-zoom-to-selected", "find-location" },
-    { "view-highlight", "color-select" },
-    { "view-unhighlight", "edit-clear-all" },
-    { "view-unhighlight-all", "list-remove-all" },
-    { "window-new", "window-new" },
-    { "window-close", "window-close" },
-    { "window-close-all", "list-remove-all" },
-    { "window-close-others", "list-remove" },
-    { "window-next", "go-next" },
-    { "window-previous", "go-previous" },
-    { "window-maximize", "window-maximize" },
-    { "window-minimize-all", "window-minimize" },
-    { "window-cascade", "view-paged" },
-    { "window-tile", "view-app-grid" },
-    { "window-tile-horizontally", "view-continuous" },
-    { "window-tile-vertically", "view-dual" },
-    { "window-float", "send-to" },
-    { "window-dock", "view-pin" },
-    { "window-more-windows", "view-more" },
-    { "window-list-window", "window-restore" },
-    { "mainwindow-clone", "view-mirror" },
-    { "mainwindow-export-layout", "document-send" },
-    { "mainwindow-import-layout", "insert-object" },
-    { "mainwindow-default-layout", "document-revert" },
-    { "help-topics", "help-contents" },
-    { "help-software-manuals", "accessories-dictionary" },
-    { "help-search-manuals", "system-search" },
-    { "help-whats-this", "help-faq" },
-    { "help-about", "help-about" },
-    { "help-homepage", "go-home" },
-    { "help-product", "web-browser" },
-    { "help-releasenotes", "text-x-generic" },
-    { "help-knowledgebase", "help-browser" },
-    { "help-support", "user-info" },
-    { "help-request", "mail-send" },
-    { "help-tutorials", "applications-science" },
-    { "help-training", "applications-engineering" },
-    { "help-forum", "chat-message-new" },
-    { "help-downloads", "folder-download" },
-    { "help-licensing", "channel-secure" },
-    { "help-contact", "mail-message-new" },
-    { "help-gettingstarted", "x-office-document" },
-    { "help-sysinfo", "computer" },
-    { "find-in-files", "system-search" },
-    { "show-next-fifhit", "go-next" },
-    { "show-previous-fifhit", "go-previous" },
-    { "stop-fifjob", "process-stop" },
-    { "tools-configure-shortcuts", "preferences-desktop-keyboard-shortcuts" },
-    { "tools-command-palette", "system-run" },
     // The find-in-files results panel's own tool buttons.
     { "clear-all", "edit-clear-all" },
     { "show-current-fifhit", "go-jump" },
-    { "insertion-point", "go-jump" },
     // The print preview's own tool buttons.
     { "properties", "document-properties" },
     { "go-to-first", "go-first" },
@@ -212,6 +132,18 @@ bool save(const QImage &image, const QString &path, QTextStream &errors)
     return false;
 }
 
+QList<IconChoice> iconChoices()
+{
+    QList<IconChoice> choices;
+    for (int i = 0; i < Gui::Tarn::standardActionCount; ++i) {
+        const Gui::Tarn::StandardActionData &row = Gui::Tarn::standardActionTable[i];
+        choices.append(IconChoice { row.name, row.themeIcon });
+    }
+    for (const IconChoice &choice : otherPictures)
+        choices.append(choice);
+    return choices;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,7 +164,7 @@ int main(int argc, char **argv)
         return 1;
     }
     int failures = 0;
-    for (const IconChoice &choice : iconChoices) {
+    for (const IconChoice &choice : iconChoices()) {
         const QString file = files.value(QLatin1String(choice.themeIcon));
         const QImage icon = file.isEmpty() ? QImage() : QImage(file);
         if (icon.isNull()) {
