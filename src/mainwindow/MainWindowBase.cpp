@@ -1,7 +1,5 @@
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/Application.h>
-#include <gui/tarn/CPlugin.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralWidget.h>
 #include <gui/tarn/Debug.h>
@@ -12,13 +10,13 @@
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MessageBox.h>
 #include <gui/tarn/NameGenerator.h>
-#include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
 
 #include "LayoutDocumentGuard_p.h"
 #include "LayoutRestoreMark_p.h"
 #include "MainWindowLookUp_p.h"
 #include "MainWindowStateCheck_p.h"
+#include "core/ApplicationServices_p.h"
 #include "core/HexText_p.h"
 
 #include <QtCore/QTimer>
@@ -152,14 +150,13 @@ void MainWindowBaseImp::applyLayout(const QDomDocument &document, const QByteArr
 
 bool MainWindowBaseImp::runStagedSetUp()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (application) {
-        if (!application->isInitialized())
-            application->initialize();
+    const ApplicationServices *services = ApplicationServices::instance();
+    const ApplicationServices::StartUp startUp = services->startApplication();
+    if (startUp != ApplicationServices::StartUp::NoApplication) {
         // Still not ready: we are inside the application's own start-up (its
         // splash screen runs events). The window's steps need its commands and
         // settings, so they wait.
-        if (!application->isInitialized()) {
+        if (startUp == ApplicationServices::StartUp::Running) {
             if (!setUpDeferred) {
                 setUpDeferred = true;
                 QTimer::singleShot(0, mainWindow, [this] {
@@ -170,7 +167,7 @@ bool MainWindowBaseImp::runStagedSetUp()
             }
             return false;
         }
-        mainWindow->setIconSize(application->getIconSize());
+        mainWindow->setIconSize(services->iconSize());
     }
     initialized = true;
     mainWindow->initializeCentralWidget();
@@ -188,12 +185,11 @@ bool MainWindowBaseImp::runStagedSetUp()
 
 void MainWindowBaseImp::announceAndConfigure()
 {
-    Application *application = Application::getInstance();
-    if (!application)
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (!services->announceMainWindowInitialized(mainWindow))
         return;
-    application->emitMainWindowInitialized(mainWindow);
     mainWindow->configure();
-    application->emitMainWindowConfigured(mainWindow);
+    services->announceMainWindowConfigured(mainWindow);
     if (!mainWindow->hasLayoutInRegistry() && !defaultLayoutState.isEmpty())
         mainWindow->setCurrentLayoutState(defaultLayoutState);
 }
@@ -219,14 +215,10 @@ MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
     liveMainWindows().append(this);
     d->firstEverConstructed = !std::exchange(anyMainWindowConstructed, true);
 
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        connect(this, &MainWindowBase::aboutToShowFirstTime, application,
-            &ApplicationBase::emitShowCommandLineOptions);
-        d->actionManager.setNextActionManager(application->getActionManager());
-        connect(application, &ApplicationBase::iconSizeChanged, this,
-            &MainWindowBase::onIconSizeChanged);
-        setObjectName(application->getNameGenerator()->getNextName(
-            QStringLiteral("MainWindow"), "%d", 0, false));
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (services->connectMainWindow(this)) {
+        if (NameGenerator *names = services->nameGenerator())
+            setObjectName(names->getNextName(QStringLiteral("MainWindow"), "%d", 0, false));
     }
 }
 
@@ -322,8 +314,7 @@ FifManager *MainWindowBase::getFifManager() const
 
 Settings *MainWindowBase::getSettings() const
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    return application ? application->getSettings() : nullptr;
+    return ApplicationServices::instance()->settings();
 }
 
 QByteArray MainWindowBase::getCurrentLayoutState() const
@@ -481,14 +472,7 @@ void MainWindowBase::initialize()
 
 void MainWindowBase::configure()
 {
-    // A plug-in may delete itself or another one here.
-    QList<QPointer<CPlugin>> plugins;
-    for (const PluginManager::Handle &plugin : PluginManager::getInstance()->getPluginList())
-        plugins.append(plugin.get());
-    for (const QPointer<CPlugin> &plugin : std::as_const(plugins)) {
-        if (plugin)
-            plugin->configure();
-    }
+    ApplicationServices::instance()->configurePlugins();
 }
 
 void MainWindowBase::createActions()
@@ -523,7 +507,7 @@ void MainWindowBase::initializeDockWidgets()
 
 void MainWindowBase::loadStartupPlugins()
 {
-    PluginManager::getInstance()->loadStartupPlugins();
+    ApplicationServices::instance()->loadStartupPlugins();
 }
 
 void MainWindowBase::finalize()
@@ -591,8 +575,7 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
     d->dockWidgetManager.setFullWindowModeDockWidget(nullptr);
     // Exit saves the first window's geometry and layout before it closes the
     // documents; saving them again now would record an empty document area.
-    const ApplicationBase *application = ApplicationBase::getInstance();
-    if (!application || !application->isExiting()) {
+    if (!ApplicationServices::instance()->isExiting()) {
         saveGeometryToRegistry();
         saveLayoutStateToRegistry();
     }
