@@ -27,21 +27,16 @@ set(TARN_HEADER_HOMES_propsheet
     PropSheetReactivateEvent PropSheetValidateEvent)
 set(TARN_HEADER_HOMES_search FifHitList)
 set(TARN_HEADER_HOMES_files
-    CMdiSubWindow CModel ExitAppData FileSaveHandler FileSupervisorExecData IFileEditor
-    IFileEditorManager ModifiedFileData NewFileData NewWindowData OpenFileChoice OpenFileData
-    SaveFileAsData)
-set(TARN_HEADER_HOMES_mainwindow
-    CDockWidget CentralTabData DockWidgetListMenu MdiSubWindowListMenu NewMdiSubWindowMenu
-    ToolBarListMenu)
-set(TARN_HEADER_HOMES_help HelpData HelpResults)
+    CMdiSubWindow CModel ExitAppData FileSupervisorExecData)
+set(TARN_HEADER_HOMES_mainwindow CDockWidget CentralTabData)
+set(TARN_HEADER_HOMES_help HelpResults)
 set(TARN_HEADER_HOMES_handlers
-    ExitHandler FilePrintHandler FilePrintPreviewHandler FileQuitHandler IAdvancedSearch
-    IPrintableView ISearchContextSource IconSizeHandler MainWindowDefaultLayoutHandler
+    FilePrintHandler FilePrintPreviewHandler MainWindowDefaultLayoutHandler
     MainWindowExportLayoutHandler MainWindowImportLayoutHandler ViewRefreshHandler
     ViewStatusBarHandler ViewWindowTabsHandler WindowCascadeHandler WindowCloseAllHandler
-    WindowCloseHandler WindowCloseOthersHandler WindowDockHandler WindowFloatHandler
-    WindowMaximizeHandler WindowMinimizeAllHandler WindowNextHandler WindowPreviousHandler
-    WindowTileHandler WindowTileHorizontallyHandler WindowTileVerticallyHandler)
+    WindowCloseHandler WindowCloseOthersHandler WindowMaximizeHandler WindowMinimizeAllHandler
+    WindowNextHandler WindowPreviousHandler WindowTileHandler WindowTileHorizontallyHandler
+    WindowTileVerticallyHandler)
 set(TARN_HEADER_HOMES_app GuiTarn)
 
 set(TARN_FLOOR_FOLDERS)

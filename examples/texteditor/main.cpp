@@ -220,10 +220,10 @@ private:
     void onDataRequested(Tarn::DataCollector &request)
     {
         if (request.wantsNewFileData())
-            request.append(Tarn::NewFileData(this, "1newFile()", tr("Text document")));
+            request.append(Tarn::NewFileData(this, &EditorHost::newFile, tr("Text document")));
         if (request.wantsOpenFileData())
-            request.append(Tarn::OpenFileData(
-                this, "1openFile(QString)", tr("Text files"), QStringLiteral("*.txt *.md *.log")));
+            request.append(Tarn::OpenFileData(this, &EditorHost::openFile, tr("Text files"),
+                QStringLiteral("*.txt *.md *.log")));
     }
 
     EditorWindow *m_window;

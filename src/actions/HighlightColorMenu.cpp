@@ -17,16 +17,13 @@ public:
 
 HighlightColorMenu::HighlightColorMenu(QWidget *parent)
     : QMenu(tr("Highlight &With"), parent)
-    , d(new HighlightColorMenuImp)
+    , d(std::make_unique<HighlightColorMenuImp>())
 {
     setObjectName(Name());
     customize();
 }
 
-HighlightColorMenu::~HighlightColorMenu()
-{
-    delete d;
-}
+HighlightColorMenu::~HighlightColorMenu() = default;
 
 QString HighlightColorMenu::Name()
 {

@@ -31,21 +31,18 @@ QSize devicePixels(const QSize &size, qreal scale)
 } // namespace
 
 IconEngine::IconEngine(const QString &imageName)
-    : d(new IconEngineImp)
+    : d(std::make_unique<IconEngineImp>())
 {
     d->imageName = imageName;
 }
 
 IconEngine::IconEngine(const IconEngine &other)
     : QIconEngine(other)
-    , d(new IconEngineImp(*other.d))
+    , d(std::make_unique<IconEngineImp>(*other.d))
 {
 }
 
-IconEngine::~IconEngine()
-{
-    delete d;
-}
+IconEngine::~IconEngine() = default;
 
 QString IconEngine::getImageName() const
 {

@@ -49,14 +49,13 @@ QByteArray formatOfPath(const QString &path)
 
 ImageManager::ImageManager()
     : QObject(QCoreApplication::instance())
-    , d(new ImageManagerImp)
+    , d(std::make_unique<ImageManagerImp>())
 {
     setObjectName(QStringLiteral("ImageManager"));
 }
 
 ImageManager::~ImageManager()
 {
-    delete d;
     if (managerInstance == this)
         managerInstance = nullptr;
 }

@@ -1,5 +1,4 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/ImageManager.h>
 #include <gui/tarn/ModalDriver.h>
@@ -186,16 +185,13 @@ public:
 
 ViewHighlightAction::ViewHighlightAction(QObject *parent)
     : QAction(parent)
-    , d(new ViewHighlightActionImp)
+    , d(std::make_unique<ViewHighlightActionImp>())
 {
     setUpStandardAction(this, "ViewHighlightAction");
     customize();
 }
 
-ViewHighlightAction::~ViewHighlightAction()
-{
-    delete d;
-}
+ViewHighlightAction::~ViewHighlightAction() = default;
 
 void ViewHighlightAction::customize()
 {
@@ -250,7 +246,7 @@ WindowMoreWindowsAction::~WindowMoreWindowsAction() = default;
 
 void WindowMoreWindowsAction::onTriggered()
 {
-    CentralMdiArea *area = CentralMdiArea::getInstance(nullptr);
+    QMdiArea *area = ApplicationServices::instance()->currentMdiArea();
     if (!area || area->subWindowList().isEmpty())
         return;
     showWindowSelection(area);

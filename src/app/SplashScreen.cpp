@@ -63,7 +63,7 @@ QString copyrightAsHtml(const QString &copyright)
 
 SplashScreen::SplashScreen()
     : QSplashScreen(placeholder())
-    , d(new SplashScreenImp)
+    , d(std::make_unique<SplashScreenImp>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setPixmap(imageOf(d->imageName));
@@ -71,16 +71,13 @@ SplashScreen::SplashScreen()
 
 SplashScreen::SplashScreen(const QPixmap &pixmap, Qt::WindowFlags flags)
     : QSplashScreen(pixmap, flags)
-    , d(new SplashScreenImp)
+    , d(std::make_unique<SplashScreenImp>())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     buildLabels();
 }
 
-SplashScreen::~SplashScreen()
-{
-    delete d;
-}
+SplashScreen::~SplashScreen() = default;
 
 void SplashScreen::buildLabels()
 {

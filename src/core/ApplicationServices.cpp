@@ -99,14 +99,76 @@ QMainWindow *ApplicationServices::currentMainWindow() const
     return nullptr;
 }
 
+QMdiArea *ApplicationServices::currentMdiArea() const
+{
+    return nullptr;
+}
+
 MainWindowBase *ApplicationServices::lastActiveMainWindow() const
 {
     return nullptr;
 }
 
+void ApplicationServices::showStatusMessage(const QWidget *, const QString &, int) const
+{
+}
+
 QObject *ApplicationServices::objectOf(MainWindowBase *) const
 {
     return nullptr;
+}
+
+bool ApplicationServices::isFloatedMainWindow(const QMainWindow *) const
+{
+    return false;
+}
+
+QString ApplicationServices::pluginFileName(const CPlugin *) const
+{
+    return {};
+}
+
+MdiSubWindow *ApplicationServices::recreateFromPlugin(
+    const QString &, const QString &, QMdiArea *) const
+{
+    return nullptr;
+}
+
+ApplicationServices::StartUp ApplicationServices::startApplication() const
+{
+    return StartUp::NoApplication;
+}
+
+QSize ApplicationServices::iconSize() const
+{
+    return {};
+}
+
+bool ApplicationServices::connectMainWindow(MainWindowBase *) const
+{
+    return false;
+}
+
+bool ApplicationServices::announceMainWindowInitialized(MainWindowBase *) const
+{
+    return false;
+}
+
+void ApplicationServices::announceMainWindowConfigured(MainWindowBase *) const
+{
+}
+
+void ApplicationServices::configurePlugins() const
+{
+}
+
+void ApplicationServices::loadStartupPlugins() const
+{
+}
+
+bool ApplicationServices::isExiting() const
+{
+    return false;
 }
 
 MainWindow *ApplicationServices::mainWindowOf(QObject *) const

@@ -1,12 +1,14 @@
 #ifndef GUI_TARN_APPLICATIONSERVICES_P_H
 #define GUI_TARN_APPLICATIONSERVICES_P_H
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <functional>
 
 class QAction;
 class QMainWindow;
+class QMdiArea;
 class QObject;
 class QWidget;
 
@@ -14,11 +16,13 @@ namespace Gui {
 namespace Tarn {
 
 class ActionManager;
+class CPlugin;
 class DataCollector;
 class FifActionMapper;
 class FifManager;
 class MainWindow;
 class MainWindowBase;
+class MdiSubWindow;
 class NameGenerator;
 class RecentFileList;
 class Settings;
@@ -76,11 +80,63 @@ public:
     /** The main window that commands act on now (as MainWindowBase::getInstance(nullptr)
      *  finds it); null when there is none. */
     virtual QMainWindow *currentMainWindow() const;
+    /** The document area of the main window that commands act on now; null when there
+     *  is none. */
+    virtual QMdiArea *currentMdiArea() const;
     /** The main window that was active last; null without an application object. */
     virtual MainWindowBase *lastActiveMainWindow() const;
+    /**
+     * Shows @p text for @p timeoutMs in the status bar of the main window that holds
+     * @p near, or of the last active (else the first) main window when @p near is null.
+     * A window without a status bar gets none made for it: nothing is shown.
+     */
+    virtual void showStatusMessage(const QWidget *near, const QString &text, int timeoutMs) const;
 
     /** @p window as the object that owns it; null for a null window. */
     virtual QObject *objectOf(MainWindowBase *window) const;
+    /** Whether @p window is a main window floated out of another for one document. */
+    virtual bool isFloatedMainWindow(const QMainWindow *window) const;
+    /** The library file of @p plugin, as layout documents name it; empty without one. */
+    virtual QString pluginFileName(const CPlugin *plugin) const;
+    /**
+     * Loads the plug-in @p pluginName (a bare library name) and calls its @p slot
+     * ("1createWindow(QMdiArea*)") to make a document window in @p area; null when the
+     * plug-in cannot be loaded or the call fails.
+     */
+    virtual MdiSubWindow *recreateFromPlugin(
+        const QString &pluginName, const QString &slot, QMdiArea *area) const;
+
+    // What a main window needs of the application while it is set up and closed.
+
+    /** Where the application's start-up stands, as a main window's set-up sees it. */
+    enum class StartUp {
+        NoApplication, ///< there is no application object: the window sets itself up alone
+        Running, ///< the application is inside its own start-up: the window waits
+        Done, ///< the application is initialized
+    };
+    /** Initializes the application object when it has not been yet, and tells how far
+     *  its start-up is. */
+    virtual StartUp startApplication() const;
+    /** The application's icon size for tool bars. */
+    virtual QSize iconSize() const;
+    /**
+     * Wires a new main window to the application: its first show announces the
+     * command-line options, the application's icon size reaches it, its commands fall
+     * back to the application's. False (and nothing wired) without an application.
+     */
+    virtual bool connectMainWindow(MainWindowBase *window) const;
+    /** Announces that @p window has made its commands, menus and docks, before it is
+     *  configured; false (nothing announced) without the standard application object. */
+    virtual bool announceMainWindowInitialized(MainWindowBase *window) const;
+    /** Announces that @p window and the plug-ins have configured it. */
+    virtual void announceMainWindowConfigured(MainWindowBase *window) const;
+    /** Lets every loaded plug-in configure itself for the main windows. */
+    virtual void configurePlugins() const;
+    /** Loads the plug-ins that the host configuration loads at start-up. */
+    virtual void loadStartupPlugins() const;
+    /** Whether the application is exiting (its exit command is closing everything). */
+    virtual bool isExiting() const;
+
     /** @p object as a standard main window, or null. */
     virtual MainWindow *mainWindowOf(QObject *object) const;
     /** Lets the shell follow the commands of a main window's @p manager (user shortcuts). */

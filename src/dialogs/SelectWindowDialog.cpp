@@ -1,7 +1,7 @@
-#include <gui/tarn/CentralMdiArea.h>
-#include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/SelectWindowDialog.h>
 #include <gui/tarn/String.h>
+
+#include "core/SubWindows_p.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QListWidget>
@@ -14,25 +14,19 @@
 namespace Gui {
 namespace Tarn {
 
-/** The area and the windows behind the entries. */
-class SelectWindowDialogImp : public QObject
+/** The area and the windows behind the entries, when the dialog lists an area. */
+class SelectWindowDialogImp
 {
 public:
-    explicit SelectWindowDialogImp(QObject *parent)
-        : QObject(parent)
-    {
-        setObjectName(QStringLiteral("Imp"));
-    }
-
     QPointer<QMdiArea> area;
-    // The windows themselves, in entry order: a window that closes meanwhile
+    // The windows themselves, in creation order: a window that closes meanwhile
     // reads as null instead of shifting the others under the selection.
     QList<QPointer<QMdiSubWindow>> windows;
 };
 
 SelectWindowDialog::SelectWindowDialog(QWidget *parent, Settings *settings)
     : QueryListDialog(ListWidget, parent, settings, "SelectWindowDialog", true)
-    , d(new SelectWindowDialogImp(this))
+    , d(std::make_unique<SelectWindowDialogImp>())
 {
     setCaption(tr("Select Window"));
     setTopLabelVisibility(false);
@@ -45,47 +39,68 @@ SelectWindowDialog::~SelectWindowDialog() = default;
 
 int SelectWindowDialog::initializeContents(QMdiArea *area)
 {
-    clearList();
     d->windows.clear();
     d->area = area;
-    if (!area)
+    if (!area) {
+        clearList();
         return 0;
-
-    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
-    QList<int> order(windows.size());
-    QStringList titles;
-    for (int position = 0; position < windows.size(); ++position) {
-        order[position] = position;
-        titles.append(MdiSubWindow::getCleanWindowTitle(windows.at(position)));
     }
-    // Stable, so that windows titled alike keep their creation order.
+    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
+    QStringList titles;
+    QList<QIcon> icons;
+    for (QMdiSubWindow *window : windows) {
+        titles.append(cleanWindowTitle(window));
+        icons.append(window->windowIcon());
+        d->windows.append(window);
+    }
+    const int active = int(windows.indexOf(area->activeSubWindow()));
+    return initializeContents(titles, icons, active);
+}
+
+int SelectWindowDialog::initializeContents(
+    const QStringList &titles, const QList<QIcon> &icons, int activePosition)
+{
+    clearList();
+    QList<int> order(titles.size());
+    for (int position = 0; position < titles.size(); ++position)
+        order[position] = position;
+    // Stable, so that windows titled alike keep their given order.
     std::stable_sort(order.begin(), order.end(), [&titles](int a, int b) {
         return String::compare(
                    titles.at(a), titles.at(b), Port::StringBase<char>::CompareNaturalIgnoreCase)
             < 0;
     });
 
-    QMdiSubWindow *active = area->activeSubWindow();
     int activeRow = -1;
-    for (int position : order) {
-        if (windows.at(position) == active)
-            activeRow = d->windows.size();
-        d->windows.append(windows.at(position));
+    QListWidget *list = getListWidget();
+    for (int row = 0; row < order.size(); ++row) {
+        const int position = order.at(row);
+        if (position == activePosition)
+            activeRow = row;
         addItem(titles.at(position), reinterpret_cast<void *>(quintptr(position)));
+        const QIcon icon = icons.value(position);
+        if (!icon.isNull() && list && list->item(row))
+            list->item(row)->setIcon(icon);
     }
     if (activeRow >= 0) {
         clearSelection();
         setSelected(activeRow, true);
     }
-    return int(windows.size());
+    return int(titles.size());
+}
+
+int SelectWindowDialog::getChosenPosition() const
+{
+    const int row = getSelectedIndex();
+    return row >= 0 ? int(quintptr(getItemData(row))) : -1;
 }
 
 void SelectWindowDialog::accept()
 {
-    const int row = getSelectedIndex();
-    QMdiSubWindow *window = row >= 0 ? d->windows.value(row) : nullptr;
+    const int position = getChosenPosition();
+    QMdiSubWindow *window = position >= 0 ? d->windows.value(position) : nullptr;
     if (d->area && window && d->area->subWindowList().contains(window))
-        CentralMdiArea::setActiveSubWindowAndShowNonMinimized(d->area, window, -1);
+        activateSubWindowShown(d->area, window);
     QueryListDialog::accept();
 }
 

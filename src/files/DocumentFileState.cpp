@@ -1,8 +1,7 @@
 #include "DocumentFileState_p.h"
 #include "ExternalChangeWatcher_p.h"
+#include "core/ApplicationServices_p.h"
 
-#include <gui/tarn/ApplicationBase.h>
-#include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Settings.h>
@@ -11,7 +10,6 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStatusBar>
 
 namespace Gui {
 namespace Tarn {
@@ -80,7 +78,7 @@ DocumentFileState::SaveChoice DocumentFileState::confirmOverwrite()
     ModalDriver::MessageBoxRequest request;
     request.icon = QMessageBox::Warning;
     request.parent = QApplication::activeWindow();
-    request.title = ApplicationBase::getApplicationName();
+    request.title = QCoreApplication::applicationName();
     request.text = tr("The file\n%1\nhas been changed on disk since you opened or last saved it."
                       "\n\nDo you want to overwrite it with your version?")
                        .arg(m_model->getFileName());
@@ -106,10 +104,9 @@ void DocumentFileState::resolve()
 
 bool DocumentFileState::alwaysReloadUnmodified()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    const QVariant stored = application
-        ? application->getSettings()->getValue(QLatin1String(alwaysReloadKey))
-        : QVariant();
+    Settings *settings = ApplicationServices::instance()->settings();
+    const QVariant stored =
+        settings ? settings->getValue(QLatin1String(alwaysReloadKey)) : QVariant();
     // A hand-edited value of another type is no.
     return stored.typeId() == QMetaType::Bool ? stored.toBool()
                                               : stored.toString() == QLatin1String("true");
@@ -117,8 +114,8 @@ bool DocumentFileState::alwaysReloadUnmodified()
 
 void DocumentFileState::setAlwaysReloadUnmodified(bool always)
 {
-    if (ApplicationBase *application = ApplicationBase::getInstance())
-        application->getSettings()->setValue(QLatin1String(alwaysReloadKey), always);
+    if (Settings *settings = ApplicationServices::instance()->settings())
+        settings->setValue(QLatin1String(alwaysReloadKey), always);
 }
 
 void DocumentFileState::setPending(Pending pending)
@@ -156,16 +153,12 @@ void DocumentFileState::onChangedOnDisk(Model::DiskChange change)
 void DocumentFileState::announceReload()
 {
     const QList<MdiSubWindow *> windows = m_model->getMdiSubWindows();
-    MainWindowBase *mainWindow =
-        windows.isEmpty() ? nullptr : MainWindowBase::getInstance(windows.first());
-    // statusBar() would make a status bar the host chose not to have.
-    auto *statusBar = mainWindow
-        ? mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)
-        : nullptr;
-    if (statusBar)
-        statusBar->showMessage(tr("%1 was changed on disk and has been reloaded.")
-                                   .arg(QFileInfo(m_model->getFileName()).fileName()),
-            statusMessageMs);
+    if (windows.isEmpty())
+        return;
+    ApplicationServices::instance()->showStatusMessage(windows.first(),
+        tr("%1 was changed on disk and has been reloaded.")
+            .arg(QFileInfo(m_model->getFileName()).fileName()),
+        statusMessageMs);
 }
 
 } // namespace Tarn

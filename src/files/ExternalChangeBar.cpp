@@ -1,10 +1,10 @@
 #include "DocumentFileState_p.h"
 #include "ExternalChangeBar_p.h"
 
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -136,7 +136,7 @@ void ExternalChangeBar::reload()
         ModalDriver::MessageBoxRequest request;
         request.icon = QMessageBox::Question;
         request.parent = window();
-        request.title = ApplicationBase::getApplicationName();
+        request.title = QCoreApplication::applicationName();
         request.text =
             tr("Reload %1 from disk and discard your changes?").arg(m_model->getFileName());
         request.textFormat = Qt::PlainText;
@@ -156,7 +156,7 @@ void ExternalChangeBar::reload()
     ModalDriver::MessageBoxRequest failure;
     failure.icon = QMessageBox::Warning;
     failure.parent = window();
-    failure.title = ApplicationBase::getApplicationName();
+    failure.title = QCoreApplication::applicationName();
     failure.text = tr("%1 could not be reloaded.").arg(m_model->getFileName());
     failure.textFormat = Qt::PlainText;
     ModalDriver::current()->messageBox(failure);

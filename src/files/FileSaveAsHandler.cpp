@@ -2,7 +2,6 @@
 
 #include <gui/tarn/DataCollector.h>
 #include <gui/tarn/FileSaveAsHandler.h>
-#include <gui/tarn/FileSaveHandler.h>
 #include <gui/tarn/MetaObject.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
@@ -158,18 +157,6 @@ bool FileSaveAsHandler::isCandidateForSaveAs(const QString &name)
         return true;
     const QFileInfo file(name);
     return file.exists() && !file.isWritable();
-}
-
-FileSaveHandler::FileSaveHandler() = default;
-
-FileSaveHandler::~FileSaveHandler() = default;
-
-SaveFileStatus FileSaveHandler::doAction(QObject *receiver, const QString &slot,
-    const QList<SaveFileAsData> *types, const QString &currentName, bool flag)
-{
-    if (receiver && !slot.isEmpty() && !isCandidateForSaveAs(currentName))
-        return saveFile(receiver, slot, currentName) ? Saved : SaveFailed;
-    return FileSaveAsHandler::doAction(receiver, slot, types, currentName, flag);
 }
 
 } // namespace Tarn

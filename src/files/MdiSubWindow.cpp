@@ -1,19 +1,15 @@
 #include <gui/tarn/CMdiSubWindow.h>
-#include <gui/tarn/CPlugin.h>
-#include <gui/tarn/CentralMdiArea.h>
-#include <gui/tarn/CentralTabBar.h>
-#include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MdiSubWindow.h>
-#include <gui/tarn/MetaObject.h>
 #include <gui/tarn/Model.h>
-#include <gui/tarn/PluginManager.h>
 
 #include "ExternalChangeBar_p.h"
 #include "SubWindowLayoutElement_p.h"
+#include "MdiSubWindowTab_p.h"
 #include "core/ApplicationServices_p.h"
 #include "core/NearestAncestor_p.h"
-#include "platform/InstallationTree_p.h"
+#include "core/SubWindows_p.h"
 #include "platform/ComponentInterface_p.h"
+#include "platform/InstallationTree_p.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -21,6 +17,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtXml/QDomDocument>
 
@@ -41,6 +38,44 @@ public:
     QPointer<Model> model;
     QString creatorName;
 };
+
+namespace {
+
+/** The tabs that serve an area, while both live. */
+struct AreaTabs
+{
+    QPointer<QMdiArea> area;
+    QPointer<QObject> lifetime;
+    MdiSubWindowTab *tab = nullptr;
+};
+
+QHash<const QMdiArea *, AreaTabs> &servedAreas()
+{
+    static QHash<const QMdiArea *, AreaTabs> areas;
+    return areas;
+}
+
+} // namespace
+
+void MdiSubWindowTab::serve(QMdiArea *area, QObject *lifetime, MdiSubWindowTab *tab)
+{
+    if (!area)
+        return;
+    if (tab && lifetime)
+        servedAreas().insert(area, AreaTabs { area, lifetime, tab });
+    else
+        servedAreas().remove(area);
+}
+
+MdiSubWindowTab *MdiSubWindowTab::of(const QMdiSubWindow *window)
+{
+    const QMdiArea *area = window ? window->mdiArea() : nullptr;
+    const auto found = area ? servedAreas().constFind(area) : servedAreas().constEnd();
+    // An area gone unannounced may leave its address to a new one.
+    if (found == servedAreas().constEnd() || found->area != area || !found->lifetime)
+        return nullptr;
+    return found->tab;
+}
 
 namespace {
 
@@ -85,9 +120,9 @@ MdiSubWindow::MdiSubWindow(QMdiArea *area, Model *model)
     }
     show();
     if (area) {
-        CentralMdiArea::setActiveSubWindowAndShowNonMinimized(area, this, -1);
-        if (CentralTabBar *tabBar = CentralTabBar::getInstance(area))
-            tabBar->notifyWhenVisible(this, "1onSubWindowStabilized()");
+        activateSubWindowShown(area, this);
+        if (MdiSubWindowTab *tab = MdiSubWindowTab::of(this))
+            tab->notifyWhenVisible(this, "1onSubWindowStabilized()");
     }
     connectToModelSignals(model);
 }
@@ -175,32 +210,32 @@ QString MdiSubWindow::getTabToolTip() const
 
 void MdiSubWindow::setTabFlashing(bool isFlashing)
 {
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
-        tabBar->setTabFlashing(this, isFlashing);
+    // Without end while on; off leaves the tab as it is, not highlighted.
+    setTabFlashCount(isFlashing ? -1 : 0, false);
 }
 
 void MdiSubWindow::setTabFlashCount(int count, bool thenHighlight)
 {
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
-        tabBar->setTabFlashCount(this, count, thenHighlight);
+    if (MdiSubWindowTab *tab = MdiSubWindowTab::of(this))
+        tab->setTabFlashCount(this, count, thenHighlight);
 }
 
 bool MdiSubWindow::isTabFlashing() const
 {
-    CentralTabBar *tabBar = CentralTabBar::getInstance(this);
-    return tabBar && tabBar->isTabFlashing(this);
+    const MdiSubWindowTab *tab = MdiSubWindowTab::of(this);
+    return tab && tab->isTabFlashing(this);
 }
 
 bool MdiSubWindow::isTabHighlighted() const
 {
-    CentralTabBar *tabBar = CentralTabBar::getInstance(this);
-    return tabBar && tabBar->isTabHighlighted(this);
+    const MdiSubWindowTab *tab = MdiSubWindowTab::of(this);
+    return tab && tab->isTabHighlighted(this);
 }
 
 void MdiSubWindow::setTabHighlighted(bool isHighlighted)
 {
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
-        tabBar->setTabHighlighted(this, isHighlighted);
+    if (MdiSubWindowTab *tab = MdiSubWindowTab::of(this))
+        tab->setTabHighlighted(this, isHighlighted);
 }
 
 void MdiSubWindow::setTabFlashingThenHighlight()
@@ -210,16 +245,13 @@ void MdiSubWindow::setTabFlashingThenHighlight()
 
 void MdiSubWindow::setTabNormal()
 {
-    if (CentralTabBar *tabBar = CentralTabBar::getInstance(this))
-        tabBar->setTabNormal(this);
+    if (MdiSubWindowTab *tab = MdiSubWindowTab::of(this))
+        tab->setTabNormal(this);
 }
 
 QString MdiSubWindow::getCleanWindowTitle(const QWidget *widget)
 {
-    if (!widget)
-        return QString();
-    QString title = widget->windowTitle();
-    return title.remove(QLatin1String(modifiedPlaceholder));
+    return cleanWindowTitle(widget);
 }
 
 QString MdiSubWindow::getCookedWindowTitle(const QWidget *widget)
@@ -245,17 +277,18 @@ void MdiSubWindow::closeEvent(QCloseEvent *event)
     Q_EMIT aboutToClose(this);
     QMdiArea *area = mdiArea();
     const qsizetype windowsBefore = area ? area->subWindowList(QMdiArea::CreationOrder).size() : 0;
-    QPointer<MainWindowBase> mainWindow = nearestAncestor<MainWindowBase>(this);
-    QPointer<CentralTabBar> tabBar = CentralTabBar::getInstance(this);
+    QPointer<QMainWindow> mainWindow = nearestAncestor<QMainWindow>(this);
 
     QMdiSubWindow::closeEvent(event);
     // The inner widget may refuse: the tab and a floated window go only when the
     // close was accepted.
     if (!event->isAccepted())
         return;
-    if (tabBar)
-        tabBar->removeMdiSubWindow(this);
-    if (windowsBefore == 1 && mainWindow && mainWindow->isFloated())
+    if (MdiSubWindowTab *tab = MdiSubWindowTab::of(this))
+        tab->removeTab(this);
+    // A floated main window exists for its one document and goes with it.
+    if (windowsBefore == 1 && mainWindow
+        && ApplicationServices::instance()->isFloatedMainWindow(mainWindow))
         QTimer::singleShot(0, mainWindow, &QWidget::close);
 }
 
@@ -268,7 +301,7 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     const char *slot = nullptr;
     getSlotToRecreate(plugin, slot);
     if (plugin && slot) {
-        layout.creatorPlugin = plugin->getFilename();
+        layout.creatorPlugin = ApplicationServices::instance()->pluginFileName(plugin);
         layout.creatorSlot = QString::fromLatin1(slot);
     }
     layout.creatorName = d->creatorName;
@@ -324,15 +357,8 @@ MdiSubWindow *MdiSubWindow::recreateMdiWindow(const QDomElement &element, QMdiAr
     // installation may be loaded from one.
     if (!Platform::isBareLibraryName(layout.creatorPlugin) || layout.creatorSlot.isEmpty())
         return nullptr;
-    PluginManager::Handle plugin = PluginManager::getInstance()->loadPlugin(layout.creatorPlugin);
-    if (!plugin)
-        return nullptr;
-    MdiSubWindow *window = nullptr;
-    if (MetaObject::call(plugin.get(), layout.creatorSlot,
-            Q_RETURN_ARG(Gui::Tarn::MdiSubWindow *, window), Q_ARG(QMdiArea *, area))
-        != MetaObject::CallSucceeded)
-        return nullptr;
-    return window;
+    return ApplicationServices::instance()->recreateFromPlugin(
+        layout.creatorPlugin, layout.creatorSlot, area);
 }
 
 void MdiSubWindow::registerCreator(const QString &name, const Creator &creator)

@@ -61,9 +61,12 @@ bool ModifiedFileChoice::saveFiles(const ModifiedFileChoice &choice)
         // A slot that returns nothing and runs counts as saved; one that cannot be
         // called has saved nothing.
         bool saved = true;
-        if (MetaObject::call(data.receiver, data.saveSlot, Q_RETURN_ARG(bool, saved))
-                != MetaObject::CallSucceeded
-            || !saved)
+        if (data.saveFunction)
+            saved = data.saveFunction();
+        else if (MetaObject::call(data.receiver, data.saveSlot, Q_RETURN_ARG(bool, saved))
+            != MetaObject::CallSucceeded)
+            return false;
+        if (!saved)
             return false;
     }
     return true;
@@ -72,7 +75,11 @@ bool ModifiedFileChoice::saveFiles(const ModifiedFileChoice &choice)
 void ModifiedFileChoice::setUnmodifiedFlags(const ModifiedFileChoice &choice)
 {
     for (const ModifiedFileData &data : choice.toSave) {
-        if (!data.isEmpty())
+        if (data.isEmpty())
+            continue;
+        if (data.setModifiedFunction)
+            data.setModifiedFunction(false);
+        else
             MetaObject::call(data.receiver, data.setModifiedSlot, Q_ARG(bool, false));
     }
 }

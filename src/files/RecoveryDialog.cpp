@@ -1,7 +1,7 @@
 #include "RecoveryDialog_p.h"
 
-#include <gui/tarn/ApplicationBase.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QHeaderView>
@@ -18,7 +18,7 @@ RecoveryDialog::RecoveryDialog(const QList<RecoveryRecord> &records, QWidget *pa
     , m_records(records)
     , m_list(new QTreeWidget)
 {
-    setCaption(tr("Recover Documents - %1").arg(ApplicationBase::getApplicationName()));
+    setCaption(tr("Recover Documents - %1").arg(QCoreApplication::applicationName()));
     auto *content = new QWidget(this);
     auto *layout = new QVBoxLayout(content);
     auto *intro = new QLabel(tr("The program ended without saving these documents. Recovered "

@@ -1,6 +1,4 @@
-#include <gui/tarn/ApplicationBase.h>
 #include <gui/tarn/Debug.h>
-#include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MdiSubWindow.h>
 #include <gui/tarn/ModalDriver.h>
 #include <gui/tarn/Model.h>
@@ -10,6 +8,7 @@
 #include "RecoveryDialog_p.h"
 #include "RecoveryStore_p.h"
 #include "RecoveryWriter_p.h"
+#include "core/ApplicationServices_p.h"
 #include "platform/LocalFiles_p.h"
 
 #include <QtCore/QBuffer>
@@ -18,7 +17,6 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
-#include <QtWidgets/QStatusBar>
 #include <QtXml/QDomDocument>
 
 namespace Gui {
@@ -82,7 +80,7 @@ public:
 RecoveryManagerImp::RecoveryManagerImp(RecoveryManager *owner)
     : owner(owner)
     , directory(Platform::userStateDirectory() + QStringLiteral("/Quarva/")
-          + ApplicationBase::getApplicationName() + QStringLiteral("/recovery"))
+          + QCoreApplication::applicationName() + QStringLiteral("/recovery"))
 {
 }
 
@@ -149,17 +147,7 @@ void RecoveryManagerImp::warnOnce(const QString &reason)
     const QString message =
         RecoveryManager::tr("Recovery copies cannot be written: %1").arg(reason);
     Debug::trace("%s\n", qPrintable(message));
-    ApplicationBase *application = ApplicationBase::getInstance();
-    MainWindowBase *mainWindow = application ? application->getLastActiveMainWindow() : nullptr;
-    if (!mainWindow) {
-        const QList<MainWindowBase *> windows = MainWindowBase::getMainWindows();
-        mainWindow = windows.isEmpty() ? nullptr : windows.first();
-    }
-    // statusBar() would make a status bar the host chose not to have.
-    if (auto *statusBar = mainWindow
-            ? mainWindow->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)
-            : nullptr)
-        statusBar->showMessage(message, warningMessageMs);
+    ApplicationServices::instance()->showStatusMessage(nullptr, message, warningMessageMs);
 }
 
 RecoveryManager::RecoveryManager(QObject *parent)
@@ -205,9 +193,9 @@ int RecoveryManager::getIntervalSeconds() const
 
 void RecoveryManager::reloadSettings()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
+    Settings *settings = ApplicationServices::instance()->settings();
     const QVariant stored =
-        application ? application->getSettings()->getValue(QLatin1String(intervalKey)) : QVariant();
+        settings ? settings->getValue(QLatin1String(intervalKey)) : QVariant();
     bool isNumber = false;
     const int seconds = stored.toInt(&isNumber);
     // Missing or of the wrong type: the default; out of range: the nearest bound.

@@ -70,6 +70,8 @@ bool FileNewHandler::createFile(const NewFileData &data)
 {
     if (data.isEmpty())
         return false;
+    if (data.function)
+        return data.function();
     bool created = false;
     if (MetaObject::call(data.receiver, data.slot, Q_RETURN_ARG(bool, created))
         != MetaObject::CallSucceeded)

@@ -125,6 +125,8 @@ bool FileOpenHandler::callOpenSlot(const OpenFileChoice &choice)
     // A second copy of an open file would take edits that the first never sees.
     if (activateOpenFile(choice.fileName))
         return true;
+    if (choice.function)
+        return choice.function(choice.fileName);
     bool opened = false;
     if (MetaObject::call(choice.receiver, choice.slot, Q_RETURN_ARG(bool, opened),
             Q_ARG(QString, choice.fileName))

@@ -25,13 +25,6 @@
 namespace Gui {
 namespace Tarn {
 
-IPrintableView::~IPrintableView() = default;
-
-QString IPrintableView::getPrintDocumentName() const
-{
-    return QString();
-}
-
 namespace {
 
 /** The active document of the handler's window, when it can print: its window or the widget inside.

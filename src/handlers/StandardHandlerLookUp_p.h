@@ -1,6 +1,8 @@
 #ifndef GUI_TARN_STANDARDHANDLERLOOKUP_P_H
 #define GUI_TARN_STANDARDHANDLERLOOKUP_P_H
 
+#include <gui/tarn/CentralMdiArea.h>
+#include <gui/tarn/MainWindow.h>
 #include <gui/tarn/MainWindowBase.h>
 
 #include "HandlerMainWindow_p.h"
@@ -31,6 +33,21 @@ inline QMdiArea *documentAreaOf(const QMainWindow *window)
 inline QMdiSubWindow *activeDocumentOf(const QMdiArea *area)
 {
     return area ? area->currentSubWindow() : nullptr;
+}
+
+/** How many documents @p area holds; 0 for null. */
+inline qsizetype documentCount(const QMdiArea *area)
+{
+    return area ? area->subWindowList().size() : 0;
+}
+
+// The window commands work on the library's own main window. Their enabled
+// state is taken from the same window they act on, so that every main window's
+// tool bar shows the state of its own documents, not of whichever window is current.
+inline CentralMdiArea *handlerDocumentArea(const QObject *handler)
+{
+    auto *window = qobject_cast<MainWindow *>(handlerMainWindow<MainWindowBase>(handler));
+    return window ? window->getCentralMdiArea() : nullptr;
 }
 
 } // namespace Tarn

@@ -1,15 +1,18 @@
+#include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ApplicationBase.h>
+#include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralTabBar.h>
-#include <gui/tarn/IconSizeHandler.h>
 #include <gui/tarn/MainWindow.h>
+#include <gui/tarn/ViewRefreshAction.h>
+#include <gui/tarn/ViewRefreshHandler.h>
 #include <gui/tarn/ViewStatusBarAction.h>
 #include <gui/tarn/ViewStatusBarHandler.h>
-#include <gui/tarn/ViewToolBarLargeIconsAction.h>
 #include <gui/tarn/ViewWindowTabsAction.h>
 #include <gui/tarn/ViewWindowTabsHandler.h>
 
 #include "HandlerMainWindow_p.h"
 #include "actions/StandardCommands_p.h"
+#include "StandardHandlerLookUp_p.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -28,42 +31,6 @@ QStatusBar *existingStatusBar(const QMainWindow *window)
 }
 
 } // namespace
-
-TARN_REGISTER_STANDARD_HANDLER(IconSizeHandler)
-
-IconSizeHandler::IconSizeHandler(QObject *parent)
-    : ActionHandler(parent)
-{
-    setObjectName(Name());
-}
-
-IconSizeHandler::~IconSizeHandler() = default;
-
-QString IconSizeHandler::Name()
-{
-    return ViewToolBarLargeIconsAction::Name();
-}
-
-bool IconSizeHandler::doAction()
-{
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        const bool normal = application->getIconSize() == ApplicationBase::getNormalIconSize();
-        application->setIconSize(
-            normal ? ApplicationBase::getLargeIconSize() : ApplicationBase::getNormalIconSize());
-    }
-    return true;
-}
-
-void IconSizeHandler::updateAction(QAction *action)
-{
-    ApplicationBase *application = ApplicationBase::getInstance();
-    action->setEnabled(true);
-    action->setCheckable(true);
-    action->setChecked(
-        application && application->getIconSize() != ApplicationBase::getNormalIconSize());
-}
-
-// ---------------------------------------------------------------------------
 
 TARN_REGISTER_STANDARD_HANDLER(ViewStatusBarHandler)
 
@@ -129,6 +96,27 @@ void ViewWindowTabsHandler::updateAction(QAction *action)
     MainWindow *window = handlerMainWindow<MainWindow>(this);
     CentralTabBar *tabBar = window ? window->getCentralTabBar() : nullptr;
     action->setChecked(tabBar && tabBar->getShowPolicy() == CentralTabBar::ShowWhenTabs);
+}
+
+// ---------------------------------------------------------------------------
+
+TARN_STANDARD_HANDLER(ViewRefreshHandler, ViewRefreshAction)
+
+void ViewRefreshHandler::updateAction(QAction *action)
+{
+    if (action)
+        action->setEnabled(true);
+}
+
+bool ViewRefreshHandler::doAction()
+{
+    Q_EMIT aboutToRefresh();
+    if (CentralMdiArea *area = handlerDocumentArea(this)) {
+        // The documents are children of the viewport, so they are redrawn with it.
+        area->viewport()->update();
+        area->update();
+    }
+    return true;
 }
 
 } // namespace Tarn

@@ -1,10 +1,6 @@
 #include <gui/tarn/ActionManager.h>
 #include <gui/tarn/CentralMdiArea.h>
-#include <gui/tarn/FileQuitAction.h>
-#include <gui/tarn/FileQuitHandler.h>
 #include <gui/tarn/MainWindow.h>
-#include <gui/tarn/ViewRefreshAction.h>
-#include <gui/tarn/ViewRefreshHandler.h>
 #include <gui/tarn/WindowCascadeAction.h>
 #include <gui/tarn/WindowCascadeHandler.h>
 #include <gui/tarn/WindowCloseAction.h>
@@ -37,30 +33,16 @@ namespace Tarn {
 
 namespace {
 
-// The window commands work on the library's own main window. Their enabled
-// state is taken from the same window they act on, so that every main window's
-// tool bar shows the state of its own documents, not of whichever window is current.
-CentralMdiArea *areaOf(const QObject *handler)
-{
-    auto *window = qobject_cast<MainWindow *>(handlerMainWindow<MainWindowBase>(handler));
-    return window ? window->getCentralMdiArea() : nullptr;
-}
-
-qsizetype documentCount(const QMdiArea *area)
-{
-    return area ? area->subWindowList().size() : 0;
-}
-
 void enableFromDocumentCount(QAction *action, const QObject *handler, qsizetype minimum)
 {
     if (action)
-        action->setEnabled(documentCount(areaOf(handler)) >= minimum);
+        action->setEnabled(documentCount(handlerDocumentArea(handler)) >= minimum);
 }
 
 /** Runs @p operation of the handler's area, when there is one. */
 bool onArea(const QObject *handler, void (QMdiArea::*operation)())
 {
-    if (CentralMdiArea *area = areaOf(handler))
+    if (CentralMdiArea *area = handlerDocumentArea(handler))
         (area->*operation)();
     return true;
 }
@@ -76,7 +58,7 @@ void WindowCloseHandler::updateAction(QAction *action)
 
 bool WindowCloseHandler::doAction()
 {
-    QMdiSubWindow *document = activeDocumentOf(areaOf(this));
+    QMdiSubWindow *document = activeDocumentOf(handlerDocumentArea(this));
     return document && document->close();
 }
 
@@ -108,7 +90,7 @@ TARN_STANDARD_HANDLER(WindowMaximizeHandler, WindowMaximizeAction)
 
 void WindowMaximizeHandler::updateAction(QAction *action)
 {
-    CentralMdiArea *area = areaOf(this);
+    CentralMdiArea *area = handlerDocumentArea(this);
     if (!action || !area)
         return;
     const QMdiSubWindow *document = activeDocumentOf(area);
@@ -117,7 +99,7 @@ void WindowMaximizeHandler::updateAction(QAction *action)
 
 bool WindowMaximizeHandler::doAction()
 {
-    if (QMdiSubWindow *document = activeDocumentOf(areaOf(this)))
+    if (QMdiSubWindow *document = activeDocumentOf(handlerDocumentArea(this)))
         document->showMaximized();
     return true;
 }
@@ -126,7 +108,7 @@ TARN_STANDARD_HANDLER(WindowMinimizeAllHandler, WindowMinimizeAllAction)
 
 void WindowMinimizeAllHandler::updateAction(QAction *action)
 {
-    CentralMdiArea *area = areaOf(this);
+    CentralMdiArea *area = handlerDocumentArea(this);
     if (!action || !area)
         return;
     const QList<QMdiSubWindow *> documents = area->subWindowList();
@@ -136,7 +118,7 @@ void WindowMinimizeAllHandler::updateAction(QAction *action)
 
 bool WindowMinimizeAllHandler::doAction()
 {
-    CentralMdiArea *area = areaOf(this);
+    CentralMdiArea *area = handlerDocumentArea(this);
     if (!area)
         return true;
     QMdiSubWindow *active = activeDocumentOf(area);
@@ -182,7 +164,7 @@ void WindowTileHorizontallyHandler::updateAction(QAction *action)
 
 bool WindowTileHorizontallyHandler::doAction()
 {
-    if (CentralMdiArea *area = areaOf(this))
+    if (CentralMdiArea *area = handlerDocumentArea(this))
         area->tileSubWindowsHorizontally();
     return true;
 }
@@ -196,46 +178,9 @@ void WindowTileVerticallyHandler::updateAction(QAction *action)
 
 bool WindowTileVerticallyHandler::doAction()
 {
-    if (CentralMdiArea *area = areaOf(this))
+    if (CentralMdiArea *area = handlerDocumentArea(this))
         area->tileSubWindowsVertically();
     return true;
-}
-
-TARN_STANDARD_HANDLER(ViewRefreshHandler, ViewRefreshAction)
-
-void ViewRefreshHandler::updateAction(QAction *action)
-{
-    if (action)
-        action->setEnabled(true);
-}
-
-bool ViewRefreshHandler::doAction()
-{
-    Q_EMIT aboutToRefresh();
-    if (CentralMdiArea *area = areaOf(this)) {
-        // The documents are children of the viewport, so they are redrawn with it.
-        area->viewport()->update();
-        area->update();
-    }
-    return true;
-}
-
-TARN_STANDARD_HANDLER(FileQuitHandler, FileQuitAction)
-
-void FileQuitHandler::updateAction(QAction *action)
-{
-    if (action)
-        action->setEnabled(
-            documentCount(documentAreaOf(MainWindowBase::getInstance(nullptr))) >= 1);
-}
-
-bool FileQuitHandler::doAction()
-{
-    MainWindowBase *window = MainWindowBase::getInstance(nullptr);
-    if (!window || !documentAreaOf(window))
-        return false;
-    ActionHandler *closeAll = window->getActionManager()->getHandler(WindowCloseAllAction::Name());
-    return closeAll && closeAll->doAction();
 }
 
 } // namespace Tarn

@@ -1,22 +1,10 @@
-#include <gui/tarn/HelpData.h>
 #include <gui/tarn/HelpResult.h>
 #include <gui/tarn/HelpResults.h>
 
-// The small value types that hosts exchange with the help manager.
+// The help manager's answers to a search, as hosts receive them.
 
 namespace Gui {
 namespace Tarn {
-
-HelpData::HelpData(const QString &fileName, const QString &topic)
-    : m_fileName(fileName)
-    , m_topic(topic)
-{
-}
-
-bool HelpData::isEmpty() const
-{
-    return m_fileName.isEmpty() || m_topic.isEmpty();
-}
 
 HelpResult::HelpResult(const QString &fileName, const QString &topic, int priority, bool best)
     : m_fileName(fileName)

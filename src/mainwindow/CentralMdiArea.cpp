@@ -5,6 +5,7 @@
 
 #include "LayoutDocumentReader_p.h"
 #include "LayoutDocumentWriter_p.h"
+#include "core/SubWindows_p.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -85,23 +86,7 @@ void CentralMdiArea::setActiveSubWindowAndShowNonMinimized(
         QTimer::singleShot(delayMs, activator, &DelayedActivator::onTimer);
         return;
     }
-    if (!area || !subWindow || subWindow->mdiArea() != area)
-        return;
-    const QMdiSubWindow *previous = area->activeSubWindow();
-    const bool previousWasMaximized = previous && previous->isMaximized();
-    area->setActiveSubWindow(subWindow);
-    if (previousWasMaximized)
-        return; // the toolkit keeps the new one maximized
-    bool anyShownNormal = false;
-    bool anyMaximized = false;
-    for (const QMdiSubWindow *other : area->subWindowList()) {
-        anyMaximized = anyMaximized || other->isMaximized();
-        anyShownNormal = anyShownNormal || !other->isMinimized();
-    }
-    if (anyShownNormal && !anyMaximized)
-        subWindow->showNormal();
-    else
-        subWindow->showMaximized();
+    activateSubWindowShown(area, subWindow);
 }
 
 void CentralMdiArea::setActiveSubWindowAndShowNonMinimized(QMdiSubWindow *subWindow, int delayMs)

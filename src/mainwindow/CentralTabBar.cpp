@@ -115,6 +115,42 @@ void CentralTabBarImp::removeTabAt(int index)
         tabBar->hide();
 }
 
+void CentralTabBarImp::setTabFlashCount(
+    const QMdiSubWindow *window, int count, bool thenHighlight)
+{
+    tabBar->setTabFlashCount(window, count, thenHighlight);
+}
+
+bool CentralTabBarImp::isTabFlashing(const QMdiSubWindow *window) const
+{
+    return tabBar->isTabFlashing(window);
+}
+
+void CentralTabBarImp::setTabHighlighted(const QMdiSubWindow *window, bool highlighted)
+{
+    tabBar->setTabHighlighted(window, highlighted);
+}
+
+bool CentralTabBarImp::isTabHighlighted(const QMdiSubWindow *window) const
+{
+    return tabBar->isTabHighlighted(window);
+}
+
+void CentralTabBarImp::setTabNormal(const QMdiSubWindow *window)
+{
+    tabBar->setTabNormal(window);
+}
+
+void CentralTabBarImp::removeTab(QMdiSubWindow *window)
+{
+    tabBar->removeMdiSubWindow(window);
+}
+
+void CentralTabBarImp::notifyWhenVisible(QObject *receiver, const char *slot)
+{
+    tabBar->notifyWhenVisible(receiver, slot);
+}
+
 void CentralTabBarImp::onCurrentChanged(int index)
 {
     if (!mdiArea || mdiArea->subWindowList().isEmpty() || index < 0)
@@ -200,6 +236,8 @@ CentralTabBar::CentralTabBar(CentralWidget *centralWidget, const char *name)
     connect(this, &QTabBar::currentChanged, d, &CentralTabBarImp::onCurrentChanged);
     connect(this, &QTabBar::tabMoved, d, &CentralTabBarImp::onTabMoved);
     setStyle(d->style.get());
+    // The documents of the area reach their tabs through this.
+    MdiSubWindowTab::serve(d->mdiArea, d, d);
 }
 
 CentralTabBar::~CentralTabBar()

@@ -5,6 +5,8 @@
 #include <gui/tarn/CentralTabBarStyle.h>
 #include <gui/tarn/CentralTabData.h>
 
+#include "files/MdiSubWindowTab_p.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -16,8 +18,8 @@ class QMdiArea;
 namespace Gui {
 namespace Tarn {
 
-/** The private state of CentralTabBar. */
-class CentralTabBarImp : public QObject
+/** The private state of CentralTabBar, and the tab that each of its windows sees. */
+class CentralTabBarImp : public QObject, public MdiSubWindowTab
 {
     Q_OBJECT
 
@@ -36,6 +38,14 @@ public:
     /** The tab whose close button is at @p position, or -1. */
     int closeButtonAt(const QPoint &position) const;
     void setHoveredCloseButton(int index);
+
+    void setTabFlashCount(const QMdiSubWindow *window, int count, bool thenHighlight) override;
+    bool isTabFlashing(const QMdiSubWindow *window) const override;
+    void setTabHighlighted(const QMdiSubWindow *window, bool highlighted) override;
+    bool isTabHighlighted(const QMdiSubWindow *window) const override;
+    void setTabNormal(const QMdiSubWindow *window) override;
+    void removeTab(QMdiSubWindow *window) override;
+    void notifyWhenVisible(QObject *receiver, const char *slot) override;
 
     CentralTabBar *const tabBar;
     QPointer<QMdiArea> mdiArea;

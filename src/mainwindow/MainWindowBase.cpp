@@ -1,7 +1,5 @@
 #include <gui/tarn/ActionHandler.h>
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/Application.h>
-#include <gui/tarn/CPlugin.h>
 #include <gui/tarn/CentralMdiArea.h>
 #include <gui/tarn/CentralWidget.h>
 #include <gui/tarn/Debug.h>
@@ -12,7 +10,6 @@
 #include <gui/tarn/MainWindowBase.h>
 #include <gui/tarn/MessageBox.h>
 #include <gui/tarn/NameGenerator.h>
-#include <gui/tarn/PluginManager.h>
 #include <gui/tarn/Settings.h>
 
 #include "LayoutDocumentGuard_p.h"
@@ -118,14 +115,13 @@ void MainWindowBaseImp::applyLayout(const LayoutDocument &layout)
 
 bool MainWindowBaseImp::runStagedSetUp()
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    if (application) {
-        if (!application->isInitialized())
-            application->initialize();
+    const ApplicationServices *services = ApplicationServices::instance();
+    const ApplicationServices::StartUp startUp = services->startApplication();
+    if (startUp != ApplicationServices::StartUp::NoApplication) {
         // Still not ready: we are inside the application's own start-up (its
         // splash screen runs events). The window's steps need its commands and
         // settings, so they wait.
-        if (!application->isInitialized()) {
+        if (startUp == ApplicationServices::StartUp::Running) {
             if (!setUpDeferred) {
                 setUpDeferred = true;
                 QTimer::singleShot(0, mainWindow, [this] {
@@ -136,7 +132,7 @@ bool MainWindowBaseImp::runStagedSetUp()
             }
             return false;
         }
-        mainWindow->setIconSize(application->getIconSize());
+        mainWindow->setIconSize(services->iconSize());
     }
     initialized = true;
     mainWindow->initializeCentralWidget();
@@ -154,12 +150,11 @@ bool MainWindowBaseImp::runStagedSetUp()
 
 void MainWindowBaseImp::announceAndConfigure()
 {
-    Application *application = Application::getInstance();
-    if (!application)
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (!services->announceMainWindowInitialized(mainWindow))
         return;
-    application->emitMainWindowInitialized(mainWindow);
     mainWindow->configure();
-    application->emitMainWindowConfigured(mainWindow);
+    services->announceMainWindowConfigured(mainWindow);
     if (!mainWindow->hasLayoutInRegistry() && !defaultLayoutState.isEmpty())
         mainWindow->setCurrentLayoutState(defaultLayoutState);
 }
@@ -185,15 +180,11 @@ MainWindowBase::MainWindowBase(QWidget *parent, Qt::WindowFlags flags)
     liveMainWindows().append(this);
     d->firstEverConstructed = !std::exchange(anyMainWindowConstructed, true);
 
-    if (ApplicationBase *application = ApplicationBase::getInstance()) {
-        connect(this, &MainWindowBase::aboutToShowFirstTime, application,
-            &ApplicationBase::emitShowCommandLineOptions);
-        d->actionManager.setNextActionManager(application->getActionManager());
-        ApplicationServices::instance()->followCommands(&d->actionManager);
-        connect(application, &ApplicationBase::iconSizeChanged, this,
-            &MainWindowBase::onIconSizeChanged);
-        setObjectName(application->getNameGenerator()->getNextName(
-            QStringLiteral("MainWindow"), "%d", 0, false));
+    const ApplicationServices *services = ApplicationServices::instance();
+    if (services->connectMainWindow(this)) {
+        services->followCommands(&d->actionManager);
+        if (NameGenerator *names = services->nameGenerator())
+            setObjectName(names->getNextName(QStringLiteral("MainWindow"), "%d", 0, false));
     }
 }
 
@@ -289,8 +280,7 @@ FifManager *MainWindowBase::getFifManager() const
 
 Settings *MainWindowBase::getSettings() const
 {
-    ApplicationBase *application = ApplicationBase::getInstance();
-    return application ? application->getSettings() : nullptr;
+    return ApplicationServices::instance()->settings();
 }
 
 QByteArray MainWindowBase::getCurrentLayoutState() const
@@ -445,14 +435,7 @@ void MainWindowBase::initialize()
 
 void MainWindowBase::configure()
 {
-    // A plug-in may delete itself or another one here.
-    QList<QPointer<CPlugin>> plugins;
-    for (const PluginManager::Handle &plugin : PluginManager::getInstance()->getPluginList())
-        plugins.append(plugin.get());
-    for (const QPointer<CPlugin> &plugin : std::as_const(plugins)) {
-        if (plugin)
-            plugin->configure();
-    }
+    ApplicationServices::instance()->configurePlugins();
 }
 
 void MainWindowBase::createActions()
@@ -487,7 +470,7 @@ void MainWindowBase::initializeDockWidgets()
 
 void MainWindowBase::loadStartupPlugins()
 {
-    PluginManager::getInstance()->loadStartupPlugins();
+    ApplicationServices::instance()->loadStartupPlugins();
 }
 
 void MainWindowBase::finalize()
@@ -555,8 +538,7 @@ void MainWindowBase::closeEvent(QCloseEvent *event)
     d->dockWidgetManager.setFullWindowModeDockWidget(nullptr);
     // Exit saves the first window's geometry and layout before it closes the
     // documents; saving them again now would record an empty document area.
-    const ApplicationBase *application = ApplicationBase::getInstance();
-    if (!application || !application->isExiting()) {
+    if (!ApplicationServices::instance()->isExiting()) {
         saveGeometryToRegistry();
         saveLayoutStateToRegistry();
     }

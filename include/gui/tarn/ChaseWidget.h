@@ -48,7 +48,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    std::unique_ptr<ChaseWidgetImp> d;
+    std::unique_ptr<ChaseWidgetImp> const d;
 };
 
 } // namespace Tarn

@@ -62,7 +62,7 @@ public:
     static void saveCustomColors();
 
 private:
-    std::unique_ptr<ColorPickerImp> d;
+    std::unique_ptr<ColorPickerImp> const d;
 };
 
 } // namespace Tarn

@@ -82,7 +82,7 @@ Q_SIGNALS:
     void colorChanged(const QColor &color);
 
 private:
-    std::unique_ptr<ColorPickerButtonImp> d;
+    std::unique_ptr<ColorPickerButtonImp> const d;
 };
 
 } // namespace Tarn

@@ -73,7 +73,7 @@ protected:
     virtual void writeItem(const QModelIndex &index, const QAbstractItemModel &model);
 
 private:
-    std::unique_ptr<CsvImWriterImp> d;
+    std::unique_ptr<CsvImWriterImp> const d;
 };
 
 /** Writes @p model as CsvImWriter::write() does; check the writer's status() afterwards. */

@@ -134,7 +134,7 @@ public:
         QString &name, const QString &patterns, const QString &extension, bool force);
 
 private:
-    std::unique_ptr<DataCollectorImp> d;
+    std::unique_ptr<DataCollectorImp> const d;
 };
 
 } // namespace Tarn

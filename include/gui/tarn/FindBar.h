@@ -202,7 +202,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::unique_ptr<FindBarImp> d;
+    std::unique_ptr<FindBarImp> const d;
 };
 
 } // namespace Tarn

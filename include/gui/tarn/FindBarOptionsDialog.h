@@ -35,7 +35,7 @@ public Q_SLOTS:
     void accept() override;
 
 private:
-    std::unique_ptr<FindBarOptionsDialogImp> d;
+    std::unique_ptr<FindBarOptionsDialogImp> const d;
 };
 
 } // namespace Tarn

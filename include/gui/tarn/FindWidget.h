@@ -108,7 +108,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::unique_ptr<FindWidgetImp> d;
+    std::unique_ptr<FindWidgetImp> const d;
 };
 
 } // namespace Tarn

@@ -5,6 +5,8 @@
 
 #include <QtWidgets/QMenu>
 
+#include <memory>
+
 namespace Gui {
 namespace Tarn {
 
@@ -41,7 +43,7 @@ public Q_SLOTS:
     virtual void onChooseColor();
 
 private:
-    HighlightColorMenuImp *d;
+    std::unique_ptr<HighlightColorMenuImp> const d;
 };
 
 } // namespace Tarn

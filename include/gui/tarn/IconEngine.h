@@ -5,6 +5,8 @@
 
 #include <QtGui/QIconEngine>
 
+#include <memory>
+
 namespace Gui {
 namespace Tarn {
 
@@ -45,7 +47,7 @@ public:
     QString getImageName() const;
 
 private:
-    IconEngineImp *d;
+    std::unique_ptr<IconEngineImp> const d;
 };
 
 } // namespace Tarn

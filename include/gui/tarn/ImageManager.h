@@ -13,6 +13,8 @@
 
 #include <cstddef>
 
+#include <memory>
+
 class QPalette;
 
 namespace Gui {
@@ -122,7 +124,7 @@ private:
     ImageManager();
     ~ImageManager() override;
 
-    ImageManagerImp *d;
+    std::unique_ptr<ImageManagerImp> const d;
 };
 
 } // namespace Tarn

@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QMessageBox>
 
+#include <functional>
+
 namespace Gui {
 namespace Tarn {
 
@@ -24,13 +26,34 @@ public:
     ModifiedFileData(QObject *receiver, const char *saveSlot, const char *setModifiedSlot,
         const QString &fileName);
     ModifiedFileData(Model *model, const QString &fileName);
+    /**
+     * Saves with @p save (true when saved) and marks the document saved with
+     * @p setModified(false); both are called only while @p receiver lives.
+     */
+    ModifiedFileData(QObject *receiver, std::function<bool()> save,
+        std::function<void(bool)> setModified, const QString &fileName);
+    /** Saves and marks saved with @p receiver's member functions. */
+    template<class Receiver>
+    ModifiedFileData(Receiver *receiver, bool (Receiver::*save)(),
+        void (Receiver::*setModified)(bool), const QString &fileName)
+        : ModifiedFileData(static_cast<QObject *>(receiver),
+              std::function<bool()>([receiver, save] { return (receiver->*save)(); }),
+              std::function<void(bool)>(
+                  [receiver, setModified](bool modified) { (receiver->*setModified)(modified); }),
+              fileName)
+    {
+    }
 
-    /** True when any part is null or empty. */
+    /** True when the receiver is gone, the file name is empty, or saving or marking
+     *  saved has neither a slot nor a function. */
     bool isEmpty() const;
 
     QPointer<QObject> receiver;
     QString saveSlot;
     QString setModifiedSlot;
+    /** Set by the function forms; called instead of the slots. */
+    std::function<bool()> saveFunction;
+    std::function<void(bool)> setModifiedFunction;
     QString fileName;
 
     /** The index of the first record with @p object and @p fileName in @p list, or -1. */

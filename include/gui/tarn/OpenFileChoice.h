@@ -6,6 +6,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace Gui {
 namespace Tarn {
 
@@ -18,13 +20,15 @@ public:
     OpenFileChoice() = default;
     OpenFileChoice(const OpenFileData &data, const QString &fileName);
 
-    /** Takes the receiver and slot of @p data. */
+    /** Takes the receiver, slot and function of @p data. */
     void set(const OpenFileData &data, const QString &fileName);
-    /** True when the receiver is gone or the slot or the file name is empty. */
+    /** True when the receiver is gone, there is neither a slot nor a function, or the
+     *  file name is empty. */
     bool isEmpty() const;
 
     QPointer<QObject> receiver;
     QString slot;
+    std::function<bool(const QString &)> function;
     QString fileName;
 };
 

@@ -7,6 +7,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace Gui {
 namespace Tarn {
 
@@ -26,12 +28,28 @@ public:
     OpenFileData() = default;
     OpenFileData(
         QObject *receiver, const char *slot, const QString &description, const QString &patterns);
+    /** Opens a file with @p open (given the file name), called only while @p receiver lives. */
+    OpenFileData(QObject *receiver, std::function<bool(const QString &)> open,
+        const QString &description, const QString &patterns);
+    /** Opens a file with @p receiver's member function @p open. */
+    template<class Receiver, class FileName>
+    OpenFileData(Receiver *receiver, bool (Receiver::*open)(FileName), const QString &description,
+        const QString &patterns)
+        : OpenFileData(static_cast<QObject *>(receiver),
+              std::function<bool(const QString &)>([receiver, open](const QString &fileName) {
+                  return (receiver->*open)(fileName);
+              }),
+              description, patterns)
+    {
+    }
 
-    /** True when the receiver is gone or the slot is empty. */
+    /** True when the receiver is gone, or there is neither a slot nor a function. */
     bool isEmpty() const;
 
     QPointer<QObject> receiver;
     QString slot;
+    /** Set by the function forms; called instead of the slot. */
+    std::function<bool(const QString &)> function;
     QString description;
     /** Space-separated patterns such as "*.sch *.sym". */
     QString patterns;

@@ -73,7 +73,7 @@ public Q_SLOTS:
     void updateDial();
 
 private:
-    std::unique_ptr<ProgressWidgetImp> d;
+    std::unique_ptr<ProgressWidgetImp> const d;
 };
 
 } // namespace Tarn

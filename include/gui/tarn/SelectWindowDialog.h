@@ -3,6 +3,10 @@
 
 #include <gui/tarn/QueryListDialog.h>
 
+#include <QtGui/QIcon>
+
+#include <memory>
+
 class QMdiArea;
 
 namespace Gui {
@@ -19,6 +23,14 @@ namespace Tarn {
  * @endcode
  *
  * A window that closes while the dialog is open is simply not activated.
+ *
+ * The dialog also lists plain entries that the caller activates itself:
+ *
+ * @code
+ * dialog.initializeContents(titles, icons, activePosition);
+ * if (Gui::Tarn::ModalDriver::exec(&dialog) == QDialog::Accepted)
+ *     activate(dialog.getChosenPosition());
+ * @endcode
  */
 class GUI_TARN_EXPORT SelectWindowDialog : public QueryListDialog
 {
@@ -31,13 +43,24 @@ public:
     /** Lists the sub-windows of @p area; returns how many there are (0 for null).
      */
     int initializeContents(QMdiArea *area);
+    /**
+     * Lists @p titles (sorted naturally, alike titles in their given order), each with
+     * the icon at its position in @p icons when there is one, and selects the entry at
+     * @p activePosition. Returns how many entries there are. Accepting activates
+     * nothing: the caller reads getChosenPosition().
+     */
+    int initializeContents(
+        const QStringList &titles, const QList<QIcon> &icons, int activePosition);
+    /** The position, in the list given to initializeContents(), of the selected entry;
+     *  -1 when nothing is selected. */
+    int getChosenPosition() const;
 
 public Q_SLOTS:
     /** Activates the selected window when it is still open, and closes. */
     void accept() override;
 
 private:
-    class SelectWindowDialogImp *const d;
+    std::unique_ptr<class SelectWindowDialogImp> const d;
 };
 
 } // namespace Tarn

@@ -5,6 +5,8 @@
 
 #include <QtWidgets/QSplashScreen>
 
+#include <memory>
+
 namespace Gui {
 namespace Tarn {
 
@@ -53,7 +55,7 @@ public Q_SLOTS:
 private:
     void buildLabels();
 
-    SplashScreenImp *d;
+    std::unique_ptr<SplashScreenImp> const d;
 };
 
 } // namespace Tarn

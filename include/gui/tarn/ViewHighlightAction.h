@@ -6,6 +6,8 @@
 #include <QtGui/QAction>
 #include <QtGui/QColor>
 
+#include <memory>
+
 namespace Gui {
 namespace Tarn {
 
@@ -51,7 +53,7 @@ Q_SIGNALS:
     void colorChanged(const QColor &color);
 
 private:
-    ViewHighlightActionImp *d;
+    std::unique_ptr<ViewHighlightActionImp> const d;
 };
 
 } // namespace Tarn

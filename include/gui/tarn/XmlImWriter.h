@@ -71,7 +71,7 @@ protected:
     virtual void writeData(const QModelIndex &index, const QAbstractItemModel &model);
 
 private:
-    std::unique_ptr<XmlImWriterImp> d;
+    std::unique_ptr<XmlImWriterImp> const d;
 };
 
 /** Writes @p model as XmlImWriter::write() does; check the writer's hasError() afterwards. */
