@@ -109,4 +109,6 @@ xdotool key Return
 expect_page "Help > Help Topics" "$count" index.html
 INSIDE
 
-xvfb-run -a -s '-screen 0 1280x1024x24' bash "$work/inside.sh" "$demo" "$work" "$pages"
+# The demo starts several times in one server: without -noreset the server resets
+# when the last client leaves and may refuse the next one while it does.
+xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bash "$work/inside.sh" "$demo" "$work" "$pages"

@@ -148,4 +148,6 @@ kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 INSIDE
 
-xvfb-run -a -s '-screen 0 1280x1024x24' bash "$work/inside.sh" "$demo" "$work"
+# The demo starts several times in one server: without -noreset the server resets
+# when the last client leaves and may refuse the next one while it does.
+xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bash "$work/inside.sh" "$demo" "$work"
