@@ -52,19 +52,26 @@ QString illegalOperationText()
         "This application has performed an illegal operation\nand must be shut down.");
 }
 
+/**
+ * The private object of @p application, made once the application is findable and
+ * the toolkit knows where its plug-ins are: what the object makes may load them.
+ */
+std::unique_ptr<ApplicationBaseImp> createImp(ApplicationBase *application)
+{
+    ApplicationProcessState &process = *ApplicationProcessState::get();
+    if (!process.applicationBase)
+        process.applicationBase = application;
+    application->setObjectName(QStringLiteral("Application"));
+    ApplicationBase::setLibraryPathForQtPlugins();
+    return std::make_unique<ApplicationBaseImp>(application);
+}
+
 } // namespace
 
 ApplicationBase::ApplicationBase(int &argc, char **argv)
     : QApplication(ArgumentStore::count(argc, argv), ArgumentStore::vector(argc, argv))
+    , d(createImp(this))
 {
-    ApplicationProcessState &process = *ApplicationProcessState::get();
-    if (!process.applicationBase)
-        process.applicationBase = this;
-    setObjectName(QStringLiteral("Application"));
-    setLibraryPathForQtPlugins();
-
-    d = std::make_unique<ApplicationBaseImp>(this);
-
     connect(this, &QCoreApplication::aboutToQuit, this, &ApplicationBase::finalize);
     connect(this, &QApplication::focusChanged, this, &ApplicationBase::onFocusChanged);
 
