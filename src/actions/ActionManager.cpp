@@ -193,7 +193,7 @@ bool ActionManagerImp::place(const ActionManager *first, ContainerKind kind, QWi
         return true;
     }
     for (const ActionManager *manager = first; manager; manager = manager->d->nextManager) {
-        ActionManagerImp *imp = manager->d;
+        ActionManagerImp *imp = manager->d.get();
         if (auto *action = qobject_cast<QAction *>(imp->actions.find(name))) {
             before ? container->insertAction(before, action) : container->addAction(action);
             return true;

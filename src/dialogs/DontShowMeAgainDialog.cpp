@@ -83,7 +83,7 @@ DontShowMeAgainDialog::DontShowMeAgainDialog(const char *registryKeyTail, const 
         connect(d->middleButton, &QPushButton::clicked, this, &DontShowMeAgainDialog::reject);
     setRegistryKeyTail(registryKeyTail);
     d->saveWhenMiddleButtonClicked = saveWhenMiddleButtonClicked;
-    resize(d->size());
+    resize(d->form->size());
 }
 
 DontShowMeAgainDialog::~DontShowMeAgainDialog() = default;

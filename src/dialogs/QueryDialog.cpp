@@ -111,7 +111,7 @@ QueryDialog::QueryDialog(Type type, QWidget *parent, Settings *settings, const c
     setHelpButton(d->helpButton);
     setSaveAndRestoreGeometryFlag(false);
     d->rightButton->hide();
-    resize(d->size());
+    resize(d->form->size());
 }
 
 QueryDialog::~QueryDialog()

@@ -113,7 +113,7 @@ QueryListDialog::QueryListDialog(ListType type, QWidget *parent, Settings *setti
     setCancelButton(d->cancelButton);
     setHelpButton(d->helpButton);
     setSaveAndRestoreGeometryFlag(false);
-    resize(d->size());
+    resize(d->form->size());
 }
 
 QueryListDialog::~QueryListDialog() = default;
