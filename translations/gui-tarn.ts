@@ -1355,7 +1355,7 @@ The program starts with the default layout; the stored layout is kept in the set
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/handlers/LayoutFileHandlers.cpp" line="+40"/>
+        <location filename="../src/handlers/MainWindowLayoutHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation type="unfinished"></translation>
     </message>

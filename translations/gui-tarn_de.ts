@@ -1376,7 +1376,7 @@ Das Programm startet mit dem Standardlayout; das gespeicherte Layout bleibt in d
 <context>
     <name>Gui::Tarn::MainWindowExportLayoutHandler</name>
     <message>
-        <location filename="../src/handlers/LayoutFileHandlers.cpp" line="+40"/>
+        <location filename="../src/handlers/MainWindowLayoutHandlers.cpp" line="+40"/>
         <source>Workspace Layout Files</source>
         <translation>Layoutdateien des Arbeitsbereichs</translation>
     </message>

@@ -55,10 +55,15 @@ void PlacedMediators::add(ActionMediator *mediator)
 }
 
 ActionManagerImp::ActionManagerImp(ActionManager *owner)
-    : QObject(owner)
-    , manager(owner)
+    : manager(owner)
 {
-    setObjectName(QStringLiteral("Imp"));
+}
+
+void ActionManagerImp::watch(QObject *object)
+{
+    QObject::disconnect(object, &QObject::destroyed, &watcher, nullptr);
+    QObject::connect(object, &QObject::destroyed, &watcher,
+        [this](QObject *destroyed) { onDestroyed(destroyed); });
 }
 
 ContainerTable &ActionManagerImp::table(ContainerKind kind)
@@ -96,15 +101,14 @@ bool ActionManagerImp::registerObject(ActionRegistry &registry, QObject *object)
         // The newer registration replaces the older one.
         registry.remove(current);
         if (!isKnown(current))
-            disconnect(current, &QObject::destroyed, this, &ActionManagerImp::onDestroyed);
+            QObject::disconnect(current, &QObject::destroyed, &watcher, nullptr);
     }
     // An object registered again under a new name leaves its old entry.
     registry.remove(object);
 
     registry.objectsByName.insert(name, object);
     registry.nameOfObject.insert(object, name);
-    connect(
-        object, &QObject::destroyed, this, &ActionManagerImp::onDestroyed, Qt::UniqueConnection);
+    watch(object);
     return true;
 }
 
@@ -127,10 +131,9 @@ void ActionManagerImp::record(ContainerKind kind, QWidget *container, ActionMedi
     const bool firstOfTable = containers.containers.empty();
     const auto [entry, inserted] = containers.containers.try_emplace(container);
     if (inserted) {
-        connect(container, &QObject::destroyed, this, &ActionManagerImp::onDestroyed,
-            Qt::UniqueConnection);
+        watch(container);
         if (kind == ContainerKind::Menu) {
-            connect(static_cast<QMenu *>(container), &QMenu::aboutToShow, manager,
+            QObject::connect(static_cast<QMenu *>(container), &QMenu::aboutToShow, manager,
                 qOverload<>(&ActionManager::updateMenuActionMediators));
         } else if (firstOfTable && !containers.idleRefreshConnected) {
             ActionManager *const owner = manager;
@@ -190,7 +193,7 @@ bool ActionManagerImp::place(const ActionManager *first, ContainerKind kind, QWi
         return true;
     }
     for (const ActionManager *manager = first; manager; manager = manager->d->nextManager) {
-        ActionManagerImp *imp = manager->d;
+        ActionManagerImp *imp = manager->d.get();
         if (auto *action = qobject_cast<QAction *>(imp->actions.find(name))) {
             before ? container->insertAction(before, action) : container->addAction(action);
             return true;
@@ -217,7 +220,7 @@ bool ActionManagerImp::place(const ActionManager *first, ContainerKind kind, QWi
 // ---------------------------------------------------------------------------
 
 ActionManager::ActionManager()
-    : d(new ActionManagerImp(this))
+    : d(std::make_unique<ActionManagerImp>(this))
 {
     setObjectName(QStringLiteral("ActionManager"));
 }

@@ -47,10 +47,8 @@ struct ContainerTable
 };
 
 /** The private state of ActionManager. */
-class ActionManagerImp : public QObject
+class ActionManagerImp
 {
-    Q_OBJECT
-
 public:
     explicit ActionManagerImp(ActionManager *manager);
 
@@ -75,11 +73,18 @@ public:
     ContainerTable menus;
     ContainerTable menuBars;
     ContainerTable toolBars;
+    /**
+     * Receives the destroyed() signals of what is registered or placed. It dies
+     * with this object, before the manager's children: a registered child
+     * destroyed then finds nobody listening.
+     */
+    QObject watcher;
 
-public Q_SLOTS:
     void onDestroyed(QObject *object);
 
 private:
+    /** Forgets @p object when it is destroyed; a second call adds no second connection. */
+    void watch(QObject *object);
     bool isKnown(const QObject *object) const;
 };
 

@@ -1,8 +1,5 @@
 #include <gui/tarn/ActionManager.h>
-#include <gui/tarn/HighlightColorMenu.h>
 #include <gui/tarn/ImageManager.h>
-#include <gui/tarn/ModalDriver.h>
-#include <gui/tarn/SelectWindowDialog.h>
 #include <gui/tarn/port/Port_Env.h>
 
 #include "StandardActionHeaders.inc"
@@ -13,10 +10,6 @@
 #include <QtCore/QHash>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QMdiArea>
-
-#include <memory>
 
 #include <cstring>
 
@@ -55,13 +48,6 @@ const TranslatedTexts &textsOf(const StandardActionData &row)
 }
 
 const QLatin1String iconPrefix("gui-tarn-");
-
-void showWindowSelection(QMdiArea *area)
-{
-    SelectWindowDialog dialog(area ? area->window() : nullptr, nullptr);
-    if (dialog.initializeContents(area) > 0)
-        ModalDriver::exec(&dialog);
-}
 
 } // namespace
 
@@ -129,7 +115,8 @@ void connectToHelpManager(QAction *action, const char *className)
     ClassName::~ClassName() = default;                                                             \
     TARN_STANDARD_ACTION_NAME(ClassName)                                                           \
     TARN_STANDARD_ACTION_EXTRA_##kind(ClassName)
-#define TARN_STANDARD_ACTION_OWN(ClassName) TARN_STANDARD_ACTION_NAME(ClassName)
+// A class with signals or slots of its own is written by hand in ClassName.cpp.
+#define TARN_STANDARD_ACTION_OWN(ClassName)
 
 #include "StandardActionClasses.inc"
 #undef TARN_STANDARD_ACTION_CLASS
@@ -170,86 +157,6 @@ void StopFifJobAction::customize()
 void InsertionPointAction::customize()
 {
     setVisible(false);
-}
-
-// The highlight command and its colour menu.
-
-class ViewHighlightActionImp
-{
-public:
-    QColor color;
-    // Owned here rather than by a window: the action may outlive any window that
-    // was current when it was made, and may be made with no window at all.
-    std::unique_ptr<HighlightColorMenu> menu;
-};
-
-ViewHighlightAction::ViewHighlightAction(QObject *parent)
-    : QAction(parent)
-    , d(std::make_unique<ViewHighlightActionImp>())
-{
-    setUpStandardAction(this, "ViewHighlightAction");
-    customize();
-}
-
-ViewHighlightAction::~ViewHighlightAction() = default;
-
-void ViewHighlightAction::customize()
-{
-    setColor(QColor(Qt::yellow));
-    // The drop-down menu is a widget: a program without widgets gets the command alone.
-    if (d->menu || !qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    d->menu = std::make_unique<HighlightColorMenu>(nullptr);
-    connect(d->menu.get(), &HighlightColorMenu::colorSelected, this,
-        &ViewHighlightAction::onColorSelected);
-    setMenu(d->menu.get());
-}
-
-QColor ViewHighlightAction::getColor() const
-{
-    return d->color;
-}
-
-QColor ViewHighlightAction::getColor(ActionManager *manager)
-{
-    if (!manager)
-        return QColor();
-    const auto *highlight = qobject_cast<ViewHighlightAction *>(manager->getAction(Name()));
-    return highlight ? highlight->getColor() : QColor();
-}
-
-void ViewHighlightAction::setColor(const QColor &color)
-{
-    if (color == d->color)
-        return;
-    d->color = color;
-    setIcon(ImageManager::getInstance()->getColorIcon(color));
-    Q_EMIT colorChanged(color);
-}
-
-void ViewHighlightAction::onColorSelected(const QColor &color)
-{
-    setColor(color);
-    Q_EMIT triggered(false);
-}
-
-// The last entry of a window list menu.
-
-WindowMoreWindowsAction::WindowMoreWindowsAction(QObject *parent)
-    : QAction(parent)
-{
-    setUpStandardAction(this, "WindowMoreWindowsAction");
-    connect(this, &QAction::triggered, this, &WindowMoreWindowsAction::onTriggered);
-}
-
-WindowMoreWindowsAction::~WindowMoreWindowsAction() = default;
-
-void WindowMoreWindowsAction::onTriggered()
-{
-    QMdiArea *area = ApplicationServices::instance()->currentMdiArea();
-    if (!area || area->subWindowList().isEmpty())
-        return;
-    showWindowSelection(area);
 }
 
 } // namespace Tarn

@@ -52,19 +52,27 @@ QString illegalOperationText()
         "This application has performed an illegal operation\nand must be shut down.");
 }
 
+/**
+ * The private object of @p application, made once the application is findable and
+ * the toolkit knows where its plug-ins are: what the object makes may load them.
+ */
+std::unique_ptr<ApplicationBaseImp> createImp(ApplicationBase *application)
+{
+    ApplicationProcessState &process = *ApplicationProcessState::get();
+    if (!process.applicationBase)
+        process.applicationBase = application;
+    application->setObjectName(QStringLiteral("Application"));
+    ApplicationBase::setLibraryPathForQtPlugins();
+    return std::make_unique<ApplicationBaseImp>(application);
+}
+
 } // namespace
 
 ApplicationBase::ApplicationBase(int &argc, char **argv)
     : QApplication(ArgumentStore::count(argc, argv), ArgumentStore::vector(argc, argv))
+    , d(createImp(this))
 {
-    ApplicationProcessState &process = *ApplicationProcessState::get();
-    if (!process.applicationBase)
-        process.applicationBase = this;
-    setObjectName(QStringLiteral("Application"));
-    setLibraryPathForQtPlugins();
-
-    d = std::make_unique<ApplicationBaseImp>(this);
-
+    ApplicationProcessState::get()->applicationWithImp = this;
     connect(this, &QCoreApplication::aboutToQuit, this, &ApplicationBase::finalize);
     connect(this, &QApplication::focusChanged, this, &ApplicationBase::onFocusChanged);
 
@@ -81,6 +89,9 @@ ApplicationBase::ApplicationBase(int &argc, char **argv)
 ApplicationBase::~ApplicationBase()
 {
     ApplicationProcessState *process = ApplicationProcessState::get();
+    // What the private object's members do as they die dispatches events too.
+    if (process && process->applicationWithImp == this)
+        process->applicationWithImp = nullptr;
     if (process && process->applicationBase == this)
         process->applicationBase = nullptr;
 }
@@ -579,8 +590,9 @@ int ApplicationBase::exec()
 
 bool ApplicationBase::notify(QObject *receiver, QEvent *event)
 {
-    // Events may be dispatched before the private state exists.
-    if (!d)
+    // Events may be dispatched while the private state is made or destroyed.
+    const ApplicationProcessState *process = ApplicationProcessState::get();
+    if (!process || process->applicationWithImp != this)
         return QApplication::notify(receiver, event);
     if (receiver != &d->idleStepper)
         d->eventDispatchedSinceIdleStep = true;

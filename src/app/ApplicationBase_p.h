@@ -36,6 +36,9 @@ public:
 
     ApplicationBase *applicationBase = nullptr;
     Application *application = nullptr;
+    /** The application whose private object is whole: events are dispatched while it
+     *  is made and while it is destroyed. */
+    const ApplicationBase *applicationWithImp = nullptr;
 
     bool showSplash = true;
     bool fontOptionGiven = false;

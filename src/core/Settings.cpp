@@ -195,6 +195,7 @@ Settings::Settings(const char *name, bool productSpecific, bool secondFlag, bool
 
 Settings::Settings(
     Product product, const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
+    : d(std::make_unique<SettingsImp>())
 {
     initialize(product, name, productSpecific, secondFlag, versionSpecific);
 }
@@ -215,13 +216,14 @@ void Settings::initialize(
 void Settings::initialize(
     Product product, const char *name, bool productSpecific, bool secondFlag, bool versionSpecific)
 {
-    auto identity = std::make_unique<SettingsImp>();
-    identity->name = nameOrApplicationName(name);
-    identity->product = product;
-    identity->productSpecific = productSpecific;
-    identity->secondFlag = secondFlag;
-    identity->versionSpecific = versionSpecific;
-    d = std::move(identity);
+    // A fresh identity: nothing resolved for the one before may carry over.
+    SettingsImp identity;
+    identity.name = nameOrApplicationName(name);
+    identity.product = product;
+    identity.productSpecific = productSpecific;
+    identity.secondFlag = secondFlag;
+    identity.versionSpecific = versionSpecific;
+    *d = std::move(identity);
 }
 
 QVariant Settings::getValue(const QString &key, const QVariant &fallback) const

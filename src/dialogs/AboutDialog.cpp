@@ -18,26 +18,29 @@ const int iconSize = 48;
 } // namespace
 
 /** The form of the box and the icon it shows. */
-class AboutDialogImp : public QWidget
+class AboutDialogImp
 {
 public:
+    /** The form, a child of the dialog: the dialog lays it out and deletes it. */
+    QWidget *const form;
+
     explicit AboutDialogImp(QWidget *parent)
-        : QWidget(parent)
+        : form(new QWidget(parent))
     {
-        setObjectName(QStringLiteral("AboutDialogUi"));
-        resize(326, 249);
-        auto *column = new QVBoxLayout(this);
+        form->setObjectName(QStringLiteral("AboutDialogUi"));
+        form->resize(326, 249);
+        auto *column = new QVBoxLayout(form);
         column->setSpacing(6);
         column->setContentsMargins(11, 11, 11, 11);
 
         auto *grid = new QGridLayout;
         grid->setSpacing(6);
-        iconLabel = new QLabel(this);
+        iconLabel = new QLabel(form);
         iconLabel->setObjectName(QStringLiteral("pixmapLabel"));
         iconLabel->setMaximumSize(iconSize, iconSize);
         iconLabel->setAlignment(Qt::AlignTop);
         grid->addWidget(iconLabel, 0, 0, Qt::AlignTop);
-        textLabel = new QLabel(this);
+        textLabel = new QLabel(form);
         textLabel->setObjectName(QStringLiteral("textLabel"));
         textLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -45,7 +48,7 @@ public:
         grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
         column->addLayout(grid);
 
-        extendedTextLabel = new QLabel(this);
+        extendedTextLabel = new QLabel(form);
         extendedTextLabel->setObjectName(QStringLiteral("extendedTextLabel"));
         extendedTextLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         extendedTextLabel->hide();
@@ -55,13 +58,13 @@ public:
 
         auto *buttonRow = new QHBoxLayout;
         buttonRow->setSpacing(6);
-        okButton = new QPushButton(AboutDialog::tr("OK"), this);
+        okButton = new QPushButton(AboutDialog::tr("OK"), form);
         okButton->setObjectName(QStringLiteral("okButton"));
         okButton->setDefault(true);
-        middleButton = new QPushButton(AboutDialog::tr("Middle"), this);
+        middleButton = new QPushButton(AboutDialog::tr("Middle"), form);
         middleButton->setObjectName(QStringLiteral("middleButton"));
         middleButton->hide();
-        helpButton = new QPushButton(AboutDialog::tr("&Help"), this);
+        helpButton = new QPushButton(AboutDialog::tr("&Help"), form);
         helpButton->setObjectName(QStringLiteral("helpButton"));
         helpButton->setShortcut(QKeySequence(AboutDialog::tr("Alt+H")));
         helpButton->hide();
@@ -85,10 +88,10 @@ public:
 AboutDialog::AboutDialog(const QString &caption, const QString &text, const QIcon &icon,
     QWidget *parent, Settings *settings, const char *name, bool modal, Qt::WindowFlags flags)
     : Dialog(parent, settings, name ? name : "AboutDialog", modal, flags)
-    , d(new AboutDialogImp(this))
+    , d(std::make_unique<AboutDialogImp>(this))
 {
     setSaveAndRestoreGeometryFlag(false);
-    createLayout(d, QLayout::SetDefaultConstraint, HBoxLayout);
+    createLayout(d->form, QLayout::SetDefaultConstraint, HBoxLayout);
     setOkButton(d->okButton);
     setHelpButton(d->helpButton);
     setCaption(caption);

@@ -12,34 +12,37 @@ namespace Gui {
 namespace Tarn {
 
 /** The form of the dialog and the state behind it. */
-class DontShowMeAgainDialogImp : public QWidget
+class DontShowMeAgainDialogImp
 {
 public:
+    /** The form, a child of the dialog: the dialog lays it out and deletes it. */
+    QWidget *const form;
+
     explicit DontShowMeAgainDialogImp(QWidget *parent)
-        : QWidget(parent)
+        : form(new QWidget(parent))
     {
-        setObjectName(QStringLiteral("DontShowMeAgainDialogUi"));
-        resize(359, 119);
-        auto *column = new QVBoxLayout(this);
+        form->setObjectName(QStringLiteral("DontShowMeAgainDialogUi"));
+        form->resize(359, 119);
+        auto *column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
 
-        textLabel = new QLabel(DontShowMeAgainDialog::tr("TextLabel"), this);
+        textLabel = new QLabel(DontShowMeAgainDialog::tr("TextLabel"), form);
         textLabel->setObjectName(QStringLiteral("textLabel"));
         textLabel->setWordWrap(true);
         column->addWidget(textLabel);
 
         checkBox =
-            new QCheckBox(DontShowMeAgainDialog::tr("Do not show this dialog box again"), this);
+            new QCheckBox(DontShowMeAgainDialog::tr("Do not show this dialog box again"), form);
         checkBox->setObjectName(QStringLiteral("dontShowAgainCheck"));
         column->addWidget(checkBox);
 
         buttonLayout = new QHBoxLayout;
-        okButton = new QPushButton(DontShowMeAgainDialog::tr("OK"), this);
+        okButton = new QPushButton(DontShowMeAgainDialog::tr("OK"), form);
         okButton->setObjectName(QStringLiteral("okButton"));
         okButton->setDefault(true);
-        middleButton = new QPushButton(DontShowMeAgainDialog::tr("Middle"), this);
+        middleButton = new QPushButton(DontShowMeAgainDialog::tr("Middle"), form);
         middleButton->setObjectName(QStringLiteral("middleButton"));
-        helpButton = new QPushButton(DontShowMeAgainDialog::tr("&Help"), this);
+        helpButton = new QPushButton(DontShowMeAgainDialog::tr("&Help"), form);
         helpButton->setObjectName(QStringLiteral("helpButton"));
         buttonLayout->addStretch();
         buttonLayout->addWidget(okButton);
@@ -66,10 +69,10 @@ DontShowMeAgainDialog::DontShowMeAgainDialog(const char *registryKeyTail, const 
     const QString &middleButtonText, bool middleButtonRejects, bool saveWhenMiddleButtonClicked,
     const char *name, bool modal, Qt::WindowFlags flags)
     : Dialog(parent, settings, name ? name : registryKeyTail, modal, flags)
-    , d(new DontShowMeAgainDialogImp(this))
+    , d(std::make_unique<DontShowMeAgainDialogImp>(this))
 {
     setSaveAndRestoreGeometryFlag(false);
-    createLayout(d, QLayout::SetDefaultConstraint, HBoxLayout);
+    createLayout(d->form, QLayout::SetDefaultConstraint, HBoxLayout);
     setOkButton(d->okButton);
     setHelpButton(d->helpButton);
     setText(text);
@@ -80,7 +83,7 @@ DontShowMeAgainDialog::DontShowMeAgainDialog(const char *registryKeyTail, const 
         connect(d->middleButton, &QPushButton::clicked, this, &DontShowMeAgainDialog::reject);
     setRegistryKeyTail(registryKeyTail);
     d->saveWhenMiddleButtonClicked = saveWhenMiddleButtonClicked;
-    resize(d->size());
+    resize(d->form->size());
 }
 
 DontShowMeAgainDialog::~DontShowMeAgainDialog() = default;
@@ -122,7 +125,7 @@ void DontShowMeAgainDialog::setMiddleButtonVisibility(bool visible)
 
 bool DontShowMeAgainDialog::isMiddleButtonVisible() const
 {
-    return d->middleButton->isVisibleTo(d);
+    return d->middleButton->isVisibleTo(d->form);
 }
 
 bool DontShowMeAgainDialog::middleButtonClicked() const

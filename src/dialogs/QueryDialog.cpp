@@ -13,33 +13,36 @@ namespace Gui {
 namespace Tarn {
 
 /** The form of the dialog and the state behind it. */
-class QueryDialogImp : public QWidget
+class QueryDialogImp
 {
 public:
+    /** The form, a child of the dialog: the dialog lays it out and deletes it. */
+    QWidget *const form;
+
     explicit QueryDialogImp(QWidget *parent)
-        : QWidget(parent)
+        : form(new QWidget(parent))
     {
-        setObjectName(QStringLiteral("QueryDialogUi"));
-        resize(400, 177);
-        auto *column = new QVBoxLayout(this);
+        form->setObjectName(QStringLiteral("QueryDialogUi"));
+        form->resize(400, 177);
+        auto *column = new QVBoxLayout(form);
         column->setContentsMargins(0, 0, 0, 0);
 
-        topLabel = new QLabel(QueryDialog::tr("Top Text"), this);
+        topLabel = new QLabel(QueryDialog::tr("Top Text"), form);
         topLabel->setObjectName(QStringLiteral("topTextLabel"));
         column->addWidget(topLabel);
 
         auto *answerRow = new QHBoxLayout;
-        leftLabel = new QLabel(QueryDialog::tr("Left Text"), this);
+        leftLabel = new QLabel(QueryDialog::tr("Left Text"), form);
         leftLabel->setObjectName(QStringLiteral("leftTextLabel"));
-        lineEdit = new QLineEdit(this);
+        lineEdit = new QLineEdit(form);
         lineEdit->setObjectName(QStringLiteral("lineEdit"));
-        comboBox = new QComboBox(this);
+        comboBox = new QComboBox(form);
         comboBox->setObjectName(QStringLiteral("comboBox"));
         comboBox->setEditable(true);
         // What the person types is the answer, not a new entry of the list.
         comboBox->setInsertPolicy(QComboBox::NoInsert);
         comboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        rightButton = new QToolButton(this);
+        rightButton = new QToolButton(form);
         rightButton->setObjectName(QStringLiteral("rightButton"));
         rightButton->setText(QStringLiteral("..."));
         rightButton->setFixedWidth(30);
@@ -52,12 +55,12 @@ public:
         column->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
         auto *buttonRow = new QHBoxLayout;
-        okButton = new QPushButton(QueryDialog::tr("OK"), this);
+        okButton = new QPushButton(QueryDialog::tr("OK"), form);
         okButton->setObjectName(QStringLiteral("okButton"));
         okButton->setDefault(true);
-        cancelButton = new QPushButton(QueryDialog::tr("Cancel"), this);
+        cancelButton = new QPushButton(QueryDialog::tr("Cancel"), form);
         cancelButton->setObjectName(QStringLiteral("cancelButton"));
-        helpButton = new QPushButton(QueryDialog::tr("&Help"), this);
+        helpButton = new QPushButton(QueryDialog::tr("&Help"), form);
         helpButton->setObjectName(QStringLiteral("helpButton"));
         buttonRow->addStretch();
         buttonRow->addWidget(okButton);
@@ -98,9 +101,9 @@ QPointer<QueryDialog> sharedInstance;
 QueryDialog::QueryDialog(Type type, QWidget *parent, Settings *settings, const char *name,
     bool modal, Qt::WindowFlags flags)
     : Dialog(parent, settings, name ? name : "QueryDialog", modal, flags)
-    , d(new QueryDialogImp(this))
+    , d(std::make_unique<QueryDialogImp>(this))
 {
-    createLayout(d, QLayout::SetDefaultConstraint, HBoxLayout);
+    createLayout(d->form, QLayout::SetDefaultConstraint, HBoxLayout);
     setType(type);
     setCaption(tr("Query"));
     setOkButton(d->okButton);
@@ -108,7 +111,7 @@ QueryDialog::QueryDialog(Type type, QWidget *parent, Settings *settings, const c
     setHelpButton(d->helpButton);
     setSaveAndRestoreGeometryFlag(false);
     d->rightButton->hide();
-    resize(d->size());
+    resize(d->form->size());
 }
 
 QueryDialog::~QueryDialog()
@@ -174,7 +177,7 @@ void QueryDialog::setTopLabelVisibility(bool visible)
 
 bool QueryDialog::isTopLabelVisible() const
 {
-    return d->topLabel->isVisibleTo(d);
+    return d->topLabel->isVisibleTo(d->form);
 }
 
 void QueryDialog::setLeftLabelText(const QString &text)
@@ -194,7 +197,7 @@ void QueryDialog::setLeftLabelVisibility(bool visible)
 
 bool QueryDialog::isLeftLabelVisible() const
 {
-    return d->leftLabel->isVisibleTo(d);
+    return d->leftLabel->isVisibleTo(d->form);
 }
 
 QToolButton *QueryDialog::getRightButton() const
@@ -214,7 +217,7 @@ QComboBox *QueryDialog::getComboBox() const
 
 QWidget *QueryDialog::getImpWidget() const
 {
-    return d;
+    return d->form;
 }
 
 QueryDialog *QueryDialog::setInstance(QueryDialog *dialog)

@@ -15,26 +15,29 @@ namespace Gui {
 namespace Tarn {
 
 /** The form of the dialog and the state behind it. */
-class QueryListDialogImp : public QWidget
+class QueryListDialogImp
 {
 public:
-    explicit QueryListDialogImp(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("QueryListDialogUi"));
-        resize(364, 164);
+    /** The form, a child of the dialog: the dialog lays it out and deletes it. */
+    QWidget *const form;
 
-        auto *grid = new QGridLayout(this);
+    explicit QueryListDialogImp(QWidget *parent)
+        : form(new QWidget(parent))
+    {
+        form->setObjectName(QStringLiteral("QueryListDialogUi"));
+        form->resize(364, 164);
+
+        auto *grid = new QGridLayout(form);
         grid->setContentsMargins(0, 0, 0, 0);
 
         auto *viewColumn = new QVBoxLayout;
-        topLabel = new QLabel(QueryListDialog::tr("Top Text Label"), this);
+        topLabel = new QLabel(QueryListDialog::tr("Top Text Label"), form);
         topLabel->setObjectName(QStringLiteral("topTextLabel"));
         viewColumn->addWidget(topLabel);
         auto *viewRow = new QHBoxLayout;
-        listWidget = new QListWidget(this);
+        listWidget = new QListWidget(form);
         listWidget->setObjectName(QStringLiteral("listWidget"));
-        treeWidget = new QTreeWidget(this);
+        treeWidget = new QTreeWidget(form);
         treeWidget->setObjectName(QStringLiteral("treeWidget"));
         treeWidget->setColumnCount(1);
         treeWidget->setRootIsDecorated(false);
@@ -45,12 +48,12 @@ public:
 
         buttonLayout = new QVBoxLayout;
         buttonLayout->setSpacing(6);
-        okButton = new QPushButton(QueryListDialog::tr("OK"), this);
+        okButton = new QPushButton(QueryListDialog::tr("OK"), form);
         okButton->setObjectName(QStringLiteral("okButton"));
         okButton->setDefault(true);
-        cancelButton = new QPushButton(QueryListDialog::tr("Cancel"), this);
+        cancelButton = new QPushButton(QueryListDialog::tr("Cancel"), form);
         cancelButton->setObjectName(QStringLiteral("cancelButton"));
-        helpButton = new QPushButton(QueryListDialog::tr("Help"), this);
+        helpButton = new QPushButton(QueryListDialog::tr("Help"), form);
         helpButton->setObjectName(QStringLiteral("helpButton"));
         buttonLayout->addWidget(okButton);
         buttonLayout->addWidget(cancelButton);
@@ -99,9 +102,9 @@ void storeItemData(QTreeWidgetItem *item, void *data)
 QueryListDialog::QueryListDialog(ListType type, QWidget *parent, Settings *settings,
     const char *name, bool modal, Qt::WindowFlags flags)
     : Dialog(parent, settings, name ? name : "QueryListDialog", modal, flags)
-    , d(new QueryListDialogImp(this))
+    , d(std::make_unique<QueryListDialogImp>(this))
 {
-    createLayout(d, QLayout::SetDefaultConstraint, HBoxLayout);
+    createLayout(d->form, QLayout::SetDefaultConstraint, HBoxLayout);
     d->treeWidget->header()->hide();
     setListType(type);
     setSelectionMode(SingleSelection);
@@ -110,7 +113,7 @@ QueryListDialog::QueryListDialog(ListType type, QWidget *parent, Settings *setti
     setCancelButton(d->cancelButton);
     setHelpButton(d->helpButton);
     setSaveAndRestoreGeometryFlag(false);
-    resize(d->size());
+    resize(d->form->size());
 }
 
 QueryListDialog::~QueryListDialog() = default;
@@ -167,7 +170,7 @@ void QueryListDialog::setTopLabelVisibility(bool visible)
 
 bool QueryListDialog::isTopLabelVisible() const
 {
-    return d->topLabel->isVisibleTo(d);
+    return d->topLabel->isVisibleTo(d->form);
 }
 
 QListWidget *QueryListDialog::getListWidget() const
@@ -187,7 +190,7 @@ QVBoxLayout *QueryListDialog::getButtonLayout() const
 
 QWidget *QueryListDialog::getImpWidget() const
 {
-    return d;
+    return d->form;
 }
 
 void QueryListDialog::setListWidgetItemCreator(ListWidgetItemCreator creator)

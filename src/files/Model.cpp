@@ -53,17 +53,13 @@ QString comparableFileName(const QString &fileName)
 } // namespace
 
 /** The private state of Model. */
-class ModelImp : public QObject
+class ModelImp
 {
-    Q_OBJECT
-
 public:
     explicit ModelImp(Model *owner, const QString &baseName)
-        : QObject(owner)
-        , owner(owner)
+        : owner(owner)
         , baseName(baseName.isEmpty() ? QStringLiteral("Model") : baseName)
     {
-        setObjectName(QStringLiteral("Imp"));
     }
 
     /** Takes @p widget out of the list; see Model::removeWidget(). */
@@ -78,8 +74,12 @@ public:
     bool modified = false;
     bool autoClose = true;
     bool closing = false;
+    /**
+     * The receiver of the views' destroyed() signals. It dies first, with this
+     * object: a view destroyed after that finds nobody listening.
+     */
+    QObject watcher;
 
-public Q_SLOTS:
     void onDestroyed(QObject *object)
     {
         // The widget is going: only its address is compared.
@@ -94,7 +94,7 @@ void ModelImp::remove(QWidget *widget, bool disconnectIt)
         widgets.removeAt(index);
         Q_EMIT owner->mdiSubWindowCountChanged();
         if (disconnectIt) {
-            disconnect(widget, &QObject::destroyed, this, &ModelImp::onDestroyed);
+            QObject::disconnect(widget, &QObject::destroyed, &watcher, nullptr);
             widget->removeEventFilter(owner);
         }
         Q_EMIT owner->widgetRemoved(widget, owner);
@@ -112,7 +112,7 @@ void ModelImp::remove(QWidget *widget, bool disconnectIt)
 
 Model::Model(QObject *parent, const QString &baseName)
     : QObject(parent)
-    , d(new ModelImp(this, baseName))
+    , d(std::make_unique<ModelImp>(this, baseName))
 {
     setObjectName(QStringLiteral("Model"));
     LiveModels &live = liveModels();
@@ -298,7 +298,8 @@ void Model::addWidget(QWidget *widget)
     if (!widget || d->widgets.contains(widget))
         return;
     d->widgets.append(widget);
-    connect(widget, &QObject::destroyed, d, &ModelImp::onDestroyed);
+    connect(widget, &QObject::destroyed, &d->watcher,
+        [imp = d.get()](QObject *object) { imp->onDestroyed(object); });
     widget->installEventFilter(this);
     Q_EMIT widgetAdded(widget, this);
     if (qobject_cast<MdiSubWindow *>(widget))
@@ -456,5 +457,3 @@ CitI::IInterface *CModel::GetInterface(const Port::XUID &interfaceId)
 
 } // namespace Tarn
 } // namespace Gui
-
-#include "Model.moc"

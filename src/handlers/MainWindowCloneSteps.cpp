@@ -7,6 +7,7 @@
 #include <gui/tarn/Model.h>
 
 #include "HandlerMainWindow_p.h"
+#include "mainwindow/LayoutDocumentWriter_p.h"
 
 #include <QtWidgets/QMdiSubWindow>
 #include <QtXml/QDomDocument>
@@ -58,16 +59,12 @@ bool hasSubWindows(const QObject *handler)
 QByteArray withoutDocuments(const QByteArray &layout)
 {
     QDomDocument document;
-    if (!document.setContent(layout))
+    if (!document.setContent(layout)
+        || document.documentElement()
+               .firstChildElement(QLatin1String(LayoutNames::centralArea))
+               .isNull())
         return layout;
-    QDomElement area =
-        document.documentElement().firstChildElement(QStringLiteral("CentralMdiArea"));
-    if (area.isNull())
-        return layout;
-    const QString subWindow = QStringLiteral("MdiSubWindow");
-    for (QDomElement element = area.firstChildElement(subWindow); !element.isNull();
-         element = area.firstChildElement(subWindow))
-        area.removeChild(element);
+    LayoutDocumentWriter::removeSubWindows(document);
     return document.toByteArray(1);
 }
 

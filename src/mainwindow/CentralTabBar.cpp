@@ -36,12 +36,10 @@ const int deferredCallDelayMs = 1;
 } // namespace
 
 CentralTabBarImp::CentralTabBarImp(CentralTabBar *bar, QMdiArea *area)
-    : QObject(bar)
-    , tabBar(bar)
+    : tabBar(bar)
     , mdiArea(area)
     , style(std::make_unique<CentralTabBarStyle>(bar))
 {
-    setObjectName(QStringLiteral("Imp"));
 }
 
 CentralTabBarImp::~CentralTabBarImp() = default;
@@ -177,7 +175,7 @@ void CentralTabBarImp::scheduleProcessing()
     if (processingScheduled || objectSlotNames.isEmpty() || !tabBar->isVisible())
         return;
     processingScheduled = true;
-    QTimer::singleShot(deferredCallDelayMs, this, &CentralTabBarImp::processObjectSlotNames);
+    QTimer::singleShot(deferredCallDelayMs, &context, [this] { processObjectSlotNames(); });
 }
 
 void CentralTabBarImp::processObjectSlotNames()
@@ -224,7 +222,8 @@ void CentralTabBarImp::blinkStep()
 
 CentralTabBar::CentralTabBar(CentralWidget *centralWidget, const char *name)
     : QTabBar(centralWidget)
-    , d(new CentralTabBarImp(this, centralWidget ? centralWidget->getMdiArea() : nullptr))
+    , d(std::make_unique<CentralTabBarImp>(
+          this, centralWidget ? centralWidget->getMdiArea() : nullptr))
 {
     setObjectName(name ? QString::fromLatin1(name) : QStringLiteral("TabBar"));
     hide();
@@ -233,11 +232,14 @@ CentralTabBar::CentralTabBar(CentralWidget *centralWidget, const char *name)
     setSelectionBehaviorOnRemove(QTabBar::SelectPreviousTab);
     setMovable(true);
     connect(this, &QTabBar::tabCloseRequested, this, &CentralTabBar::onTabCloseRequested);
-    connect(this, &QTabBar::currentChanged, d, &CentralTabBarImp::onCurrentChanged);
-    connect(this, &QTabBar::tabMoved, d, &CentralTabBarImp::onTabMoved);
+    CentralTabBarImp *const imp = d.get();
+    connect(this, &QTabBar::currentChanged, &d->context,
+        [imp](int index) { imp->onCurrentChanged(index); });
+    connect(this, &QTabBar::tabMoved, &d->context,
+        [imp](int from, int to) { imp->onTabMoved(from, to); });
     setStyle(d->style.get());
     // The documents of the area reach their tabs through this.
-    MdiSubWindowTab::serve(d->mdiArea, d, d);
+    MdiSubWindowTab::serve(d->mdiArea, &d->context, imp);
 }
 
 CentralTabBar::~CentralTabBar()
@@ -275,7 +277,9 @@ int CentralTabBar::addMdiSubWindow(QMdiSubWindow *subWindow)
         CentralTabData data;
         data.subWindow = subWindow;
         d->setTabData(index, data);
-        connect(subWindow, &QObject::destroyed, d, &CentralTabBarImp::onSubWindowDestroyed);
+        CentralTabBarImp *const imp = d.get();
+        connect(subWindow, &QObject::destroyed, &d->context,
+            [imp](QObject *object) { imp->onSubWindowDestroyed(object); });
         subWindow->installEventFilter(this);
         if (count() == 1)
             subWindow->showMaximized();
@@ -293,7 +297,7 @@ void CentralTabBar::removeMdiSubWindow(QMdiSubWindow *subWindow)
     const int index = getMdiSubWindowIndex(subWindow);
     if (index < 0)
         return;
-    disconnect(subWindow, &QObject::destroyed, d, &CentralTabBarImp::onSubWindowDestroyed);
+    disconnect(subWindow, &QObject::destroyed, &d->context, nullptr);
     subWindow->removeEventFilter(this);
     d->removeTabAt(index);
 }

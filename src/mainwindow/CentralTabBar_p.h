@@ -19,13 +19,11 @@ namespace Gui {
 namespace Tarn {
 
 /** The private state of CentralTabBar, and the tab that each of its windows sees. */
-class CentralTabBarImp : public QObject, public MdiSubWindowTab
+class CentralTabBarImp : public MdiSubWindowTab
 {
-    Q_OBJECT
-
 public:
     explicit CentralTabBarImp(CentralTabBar *tabBar, QMdiArea *mdiArea);
-    ~CentralTabBarImp() override;
+    ~CentralTabBarImp();
 
     CentralTabData tabData(int index) const;
     void setTabData(int index, const CentralTabData &data);
@@ -73,11 +71,17 @@ public:
     mutable QSize closeButtonRoom;
     void clearTabSizes() const;
 
-public Q_SLOTS:
     void onCurrentChanged(int index);
     void processObjectSlotNames();
     void onTabMoved(int from, int to);
     void onSubWindowDestroyed(QObject *object);
+
+    /**
+     * The receiver of the connections and deferred calls made for this object. It
+     * dies first, with this object, so that nothing reaches a half-destroyed tab bar;
+     * the area's service of these tabs ends with it.
+     */
+    QObject context;
 };
 
 } // namespace Tarn

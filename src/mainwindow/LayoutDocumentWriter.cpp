@@ -75,6 +75,15 @@ void LayoutDocumentWriter::writeCentralArea(
     }
 }
 
+void LayoutDocumentWriter::removeSubWindows(QDomDocument &document)
+{
+    QDomElement area = document.documentElement().firstChildElement(tag(LayoutNames::centralArea));
+    const QString subWindow = tag(LayoutNames::subWindow);
+    for (QDomElement element = area.firstChildElement(subWindow); !element.isNull();
+         element = area.firstChildElement(subWindow))
+        area.removeChild(element);
+}
+
 void LayoutDocumentWriter::writeMainWindowState(QDomDocument &document, const QByteArray &state)
 {
     if (document.documentElement().isNull())

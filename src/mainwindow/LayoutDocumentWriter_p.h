@@ -25,6 +25,12 @@ public:
      * in the order given; each window fills its own (MdiSubWindow::saveState()).
      */
     static void writeCentralArea(QDomDocument &document, const QList<QMdiSubWindow *> &subWindows);
+    /**
+     * Takes the document windows out of the "CentralMdiArea" element and leaves
+     * the rest of the document as it is: an arrangement kept for a window that is
+     * to receive other documents.
+     */
+    static void removeSubWindows(QDomDocument &document);
     /** The toolkit's main-window state; it always goes last. */
     static void writeMainWindowState(QDomDocument &document, const QByteArray &state);
 };

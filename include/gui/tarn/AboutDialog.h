@@ -5,6 +5,8 @@
 
 #include <QtGui/QIcon>
 
+#include <memory>
+
 class QLabel;
 
 namespace Gui {
@@ -59,7 +61,7 @@ public:
         bool showTitle, bool showVersions, bool centerTitle, bool centerVersions);
 
 private:
-    class AboutDialogImp *const d;
+    std::unique_ptr<class AboutDialogImp> const d;
 };
 
 } // namespace Tarn

@@ -6,6 +6,7 @@
 #include <QtCore/QObject>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 class QAction;
@@ -137,7 +138,7 @@ public Q_SLOTS:
     void updateToolBarActionMediators();
 
 private:
-    ActionManagerImp *const d;
+    std::unique_ptr<ActionManagerImp> const d;
     friend class ActionManagerImp;
 };
 

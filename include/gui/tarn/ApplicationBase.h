@@ -155,7 +155,7 @@ protected:
     virtual void saveSettings();
 
 private:
-    std::unique_ptr<class ApplicationBaseImp> d;
+    std::unique_ptr<class ApplicationBaseImp> const d;
     friend class ApplicationBaseImp;
 };
 

@@ -97,7 +97,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    CentralTabBarImp *const d;
+    std::unique_ptr<CentralTabBarImp> const d;
     friend class CentralTabBarImp;
 };
 

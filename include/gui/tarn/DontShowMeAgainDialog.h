@@ -4,6 +4,8 @@
 #include <gui/tarn/Dialog.h>
 #include <gui/tarn/ShowChoice.h>
 
+#include <memory>
+
 class QHBoxLayout;
 
 namespace Gui {
@@ -95,7 +97,7 @@ protected:
     virtual bool saveWidgetState();
 
 private:
-    class DontShowMeAgainDialogImp *const d;
+    std::unique_ptr<class DontShowMeAgainDialogImp> const d;
 };
 
 } // namespace Tarn

@@ -5,6 +5,8 @@
 
 #include <QtCore/QObject>
 
+#include <memory>
+
 class QIODevice;
 
 namespace Gui {
@@ -186,7 +188,7 @@ protected:
     virtual void addFileNameToRecentFileList(const QString &fileName);
 
 private:
-    ModelImp *const d;
+    std::unique_ptr<ModelImp> const d;
     friend class ModelImp;
 };
 

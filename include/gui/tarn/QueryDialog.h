@@ -5,6 +5,8 @@
 
 #include <QtCore/QStringList>
 
+#include <memory>
+
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -77,7 +79,7 @@ public Q_SLOTS:
     void accept() override;
 
 private:
-    class QueryDialogImp *const d;
+    std::unique_ptr<class QueryDialogImp> const d;
 };
 
 } // namespace Tarn

@@ -6,6 +6,8 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <memory>
+
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -127,7 +129,7 @@ protected:
         const QString &text, void *data, QTreeWidget *tree, QTreeWidgetItem *after);
 
 private:
-    class QueryListDialogImp *const d;
+    std::unique_ptr<class QueryListDialogImp> const d;
 };
 
 } // namespace Tarn

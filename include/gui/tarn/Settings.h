@@ -84,7 +84,7 @@ private:
     explicit Settings(UnnamedStore);
     friend class ApplicationBaseImp;
 
-    std::unique_ptr<class SettingsImp> d;
+    std::unique_ptr<class SettingsImp> const d;
 };
 
 } // namespace Tarn
