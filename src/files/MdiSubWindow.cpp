@@ -297,6 +297,8 @@ void MdiSubWindow::saveState(QDomDocument &document, QDomElement &element) const
     SubWindowLayout layout;
     layout.state = windowState();
     layout.geometry = saveGeometry();
+    if (const Model *model = getModel(); model && model->getFileName().isEmpty())
+        layout.untitledTitle = model->getTitle();
     const CPlugin *plugin = nullptr;
     const char *slot = nullptr;
     getSlotToRecreate(plugin, slot);
@@ -324,6 +326,9 @@ void MdiSubWindow::restoreState(const QDomElement &element)
         if (const std::optional<QRect> place = SubWindowLayoutElement::placeInArea(layout.geometry))
             setGeometry(*place);
     }
+    // The model was numbered when it was made, before its layout was known.
+    if (Model *model = getModel(); model && !layout.untitledTitle.isEmpty())
+        model->restoreUntitledTitle(layout.untitledTitle);
     restoreExtraState(element);
 }
 

@@ -62,6 +62,16 @@ public:
     {
     }
 
+    /** What createImplicitTitle() numbers: the base name, marked untitled. */
+    QString untitledBase() const
+    {
+        return baseName.contains(QLatin1String("Untitled")) ? baseName
+                                                            : QLatin1String("Untitled") + baseName;
+    }
+
+    /** The title shown now, without handing out a number for one not made yet. */
+    QString shownTitle() const { return explicitTitle.isEmpty() ? implicitTitle : explicitTitle; }
+
     /** Takes @p widget out of the list; see Model::removeWidget(). */
     void remove(QWidget *widget, bool disconnectIt);
 
@@ -171,12 +181,42 @@ QString Model::getTitle() const
 
 QString Model::createImplicitTitle() const
 {
-    QString base = d->baseName;
-    if (!base.contains(QLatin1String("Untitled")))
-        base.prepend(QLatin1String("Untitled"));
+    const QString base = d->untitledBase();
     if (NameGenerator *names = ApplicationServices::instance()->nameGenerator())
         return names->getNextName(base, " %d", 1, true);
     return base;
+}
+
+bool Model::restoreUntitledTitle(const QString &title)
+{
+    if (!d->fileName.isEmpty() || !d->explicitTitle.isEmpty())
+        return false;
+    if (!title.isEmpty() && title == d->implicitTitle)
+        return true;
+    // The title comes from a file others may have written: anything but the form
+    // we give ourselves (no path, no control characters, no endless text) is
+    // left alone, and the document keeps the title it has.
+    const QString base = d->untitledBase();
+    const QString prefix = base + QLatin1Char(' ');
+    const qsizetype maxDigits = 6;
+    if (!title.startsWith(prefix) || title.size() > prefix.size() + maxDigits)
+        return false;
+    const QStringView digits = QStringView(title).mid(prefix.size());
+    bool isNumber = false;
+    const int number = digits.toInt(&isNumber);
+    // Written back exactly: no sign, no spaces, no leading zeros.
+    if (!isNumber || number < 1 || digits != QString::number(number))
+        return false;
+    for (const Model *other : getModels()) {
+        // Models of other threads are theirs to read.
+        if (other != this && other->thread() == thread() && other->d->shownTitle() == title)
+            return false;
+    }
+    if (NameGenerator *names = ApplicationServices::instance()->nameGenerator())
+        names->reserveName(base, number);
+    d->implicitTitle = title;
+    Q_EMIT titleChanged(title);
+    return true;
 }
 
 bool Model::isAutoClose() const

@@ -2,6 +2,8 @@
 
 #include <QtCore/QMap>
 
+#include <limits>
+
 namespace Gui {
 namespace Tarn {
 
@@ -29,6 +31,16 @@ QString NameGenerator::getNextName(
         return base;
     // The format comes from our own callers; a null one numbers plainly.
     return base + QString::asprintf(format ? format : "%d", number);
+}
+
+void NameGenerator::reserveName(const QString &base, int number)
+{
+    // The number came from a stored name: the counter must not run past the end.
+    if (number < 0 || number == std::numeric_limits<int>::max())
+        return;
+    const auto next = d->nextNumbers.constFind(base);
+    if (next == d->nextNumbers.constEnd() || *next <= number)
+        d->nextNumbers.insert(base, number + 1);
 }
 
 } // namespace Tarn

@@ -294,8 +294,11 @@ MdiSubWindow *RecoveryManager::recover(const RecoveryRecord &record, QMdiArea *a
         }
         return nullptr;
     }
+    // An untitled document comes back under its number, as from a layout.
     if (!stored.fileName.isEmpty())
         model->setFileName(stored.fileName);
+    else
+        model->restoreUntitledTitle(stored.title);
     model->setModified(true);
     // The work now lives here: copied under this program's name before the old
     // copy goes, so that a crash in between loses nothing.

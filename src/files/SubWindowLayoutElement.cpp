@@ -12,6 +12,9 @@ namespace Tarn {
 namespace {
 
 const char stateAttribute[] = "state";
+const char untitledAttribute[] = "untitled";
+// Far above any title we write ourselves; what is longer was not written by us.
+const qsizetype maxUntitledTitleSize = 256;
 const char geometryElementName[] = "Geometry";
 const char creatorElementName[] = "Creator";
 const char creatorNameAttribute[] = "name";
@@ -21,6 +24,17 @@ const char creatorSlotAttribute[] = "slot";
 const Qt::WindowStates keptWindowStates =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
 
+bool isPlainTitle(const QString &title)
+{
+    if (title.size() > maxUntitledTitleSize)
+        return false;
+    for (const QChar c : title) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SubWindowLayout SubWindowLayoutElement::read(const QDomElement &element)
@@ -29,6 +43,9 @@ SubWindowLayout SubWindowLayoutElement::read(const QDomElement &element)
     bool isNumber = false;
     const int state = element.attribute(QLatin1String(stateAttribute)).toInt(&isNumber);
     layout.state = Qt::WindowStates::fromInt(isNumber ? state : 0) & keptWindowStates;
+    const QString untitled = element.attribute(QLatin1String(untitledAttribute));
+    if (isPlainTitle(untitled))
+        layout.untitledTitle = untitled;
     layout.geometry =
         bytesFromHexText(element.firstChildElement(QLatin1String(geometryElementName)).text());
     const QDomElement creator = element.firstChildElement(QLatin1String(creatorElementName));
@@ -43,6 +60,8 @@ void SubWindowLayoutElement::write(
     QDomDocument &document, QDomElement &element, const SubWindowLayout &layout)
 {
     element.setAttribute(QLatin1String(stateAttribute), QString::number(layout.state.toInt()));
+    if (!layout.untitledTitle.isEmpty())
+        element.setAttribute(QLatin1String(untitledAttribute), layout.untitledTitle);
     QDomElement geometry = document.createElement(QLatin1String(geometryElementName));
     geometry.appendChild(document.createTextNode(hexTextFromBytes(layout.geometry)));
     element.appendChild(geometry);

@@ -20,6 +20,13 @@ struct SubWindowLayout
     Qt::WindowStates state;
     /** The toolkit's saved geometry; empty when absent or not hex text. */
     QByteArray geometry;
+    /**
+     * The title of an untitled document, kept so that it comes back under the
+     * same number; empty for a document with a file, in layouts written before
+     * it was kept, and when the stored text is too long or holds control
+     * characters (the document checks the rest when it takes it back).
+     */
+    QString untitledTitle;
     bool hasCreator = false;
     QString creatorName;
     QString creatorPlugin;

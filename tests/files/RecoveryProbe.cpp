@@ -30,6 +30,7 @@ int main(int argc, char **argv)
         return 1;
     }
     auto *document = static_cast<Tarn::Test::DiskDocument *>(window->getModel());
+    // Without a file named, the document stays untitled.
     document->setFileName(QString::fromLocal8Bit(qgetenv("TARN_PROBE_FILE")));
     document->type(typed);
     Gui::Tarn::RecoveryManager *recovery = app.getRecoveryManager();

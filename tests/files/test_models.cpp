@@ -19,6 +19,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QWidget>
 
+#include <limits>
+
 using namespace Gui::Tarn;
 using Tarn::Test::ScriptedModalDriver;
 
@@ -780,6 +782,91 @@ private Q_SLOTS:
         // A later call with another first number continues the stored count.
         QCOMPARE(
             generator.getNextName(QStringLiteral("A"), " %d", 0, false), QStringLiteral("A 3"));
+    }
+
+    void nameGeneratorReservesNumbers_data()
+    {
+        QTest::addColumn<int>("handedOut");
+        QTest::addColumn<int>("reserved");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("above the next") << 1 << 3 << "Base 4";
+        QTest::newRow("the next itself") << 1 << 2 << "Base 3";
+        QTest::newRow("one already handed out") << 3 << 2 << "Base 4";
+        QTest::newRow("before any was handed out") << 0 << 5 << "Base 6";
+        QTest::newRow("negative") << 0 << -4 << "Base 1";
+        QTest::newRow("the largest number") << 0 << std::numeric_limits<int>::max() << "Base 1";
+    }
+
+    void nameGeneratorReservesNumbers()
+    {
+        QFETCH(int, handedOut);
+        QFETCH(int, reserved);
+        QFETCH(QString, next);
+        NameGenerator generator;
+        for (int i = 0; i < handedOut; ++i)
+            generator.getNextName(QStringLiteral("Base"), " %d", 1, true);
+        generator.reserveName(QStringLiteral("Base"), reserved);
+        QCOMPARE(generator.getNextName(QStringLiteral("Base"), " %d", 1, true), next);
+    }
+
+    void untitledModelTakesBackOnlyItsOwnFormOfTitle_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("its own form") << "UntitledBack 7" << true;
+        QTest::newRow("another kind of document") << "UntitledOther 7" << false;
+        QTest::newRow("leading zero") << "UntitledBack 07" << false;
+        QTest::newRow("sign") << "UntitledBack +7" << false;
+        QTest::newRow("zero") << "UntitledBack 0" << false;
+        QTest::newRow("trailing space") << "UntitledBack 7 " << false;
+        QTest::newRow("control character") << "UntitledBack 7\n" << false;
+        QTest::newRow("too many digits") << "UntitledBack 1234567" << false;
+        QTest::newRow("a path") << "/etc/UntitledBack 7" << false;
+        QTest::newRow("a path after the number") << "UntitledBack 7/../../x" << false;
+        QTest::newRow("huge") << QStringLiteral("UntitledBack ") + QString(100000, QLatin1Char('9'))
+                              << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void untitledModelTakesBackOnlyItsOwnFormOfTitle()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, taken);
+        Model model(nullptr, QStringLiteral("Back"));
+        const QString own = model.getTitle();
+        QSignalSpy titles(&model, &Model::titleChanged);
+        QCOMPARE(model.restoreUntitledTitle(stored), taken);
+        QCOMPARE(model.getTitle(), taken ? stored : own);
+        QCOMPARE(titles.size(), taken && stored != own ? 1 : 0);
+    }
+
+    void restoredUntitledTitleIsNotHandedOutAgain()
+    {
+        // A kind of document of its own: the generator has numbered none yet.
+        Model restored(nullptr, QStringLiteral("Fresh"));
+        QCOMPARE(restored.getTitle(), QStringLiteral("UntitledFresh 1"));
+        QVERIFY(restored.restoreUntitledTitle(QStringLiteral("UntitledFresh 3")));
+        QCOMPARE(restored.getTitle(), QStringLiteral("UntitledFresh 3"));
+        Model next(nullptr, QStringLiteral("Fresh"));
+        QCOMPARE(next.getTitle(), QStringLiteral("UntitledFresh 4"));
+        // Two documents never share a name: the second keeps its own.
+        Model twin(nullptr, QStringLiteral("Fresh"));
+        const QString twinTitle = twin.getTitle();
+        QVERIFY(!twin.restoreUntitledTitle(QStringLiteral("UntitledFresh 3")));
+        QCOMPARE(twin.getTitle(), twinTitle);
+    }
+
+    void titledModelKeepsItsTitle()
+    {
+        QTemporaryDir directory;
+        Model saved(nullptr, QStringLiteral("Kept"));
+        saved.setFileName(directory.filePath(QStringLiteral("notes.txt")));
+        QVERIFY(!saved.restoreUntitledTitle(QStringLiteral("UntitledKept 2")));
+        QCOMPARE(saved.getTitle(), QStringLiteral("notes.txt"));
+        Model named(nullptr, QStringLiteral("Kept"));
+        named.setTitle(QStringLiteral("Named"));
+        QVERIFY(!named.restoreUntitledTitle(QStringLiteral("UntitledKept 2")));
+        QCOMPARE(named.getTitle(), QStringLiteral("Named"));
     }
 };
 

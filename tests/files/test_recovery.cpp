@@ -294,8 +294,17 @@ private Q_SLOTS:
         QCOMPARE(manager()->getIntervalSeconds(), seconds);
     }
 
+    void killedHostIsRecoveredByteForByte_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("a document with a file") << true;
+        // Comes back under the number it had, not a new one.
+        QTest::newRow("an untitled document") << false;
+    }
+
     void killedHostIsRecoveredByteForByte()
     {
+        QFETCH(bool, titled);
         QByteArray typed("line one\r\nline two\n\tindented \xc3\xa4\xe2\x82\xac\n");
         typed.append('\0');
         typed.append("\xff\xfe after a NUL and bytes that are no UTF-8\n");
@@ -304,7 +313,10 @@ private Q_SLOTS:
 
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TARN_PROBE_FILE"), fileName);
+        if (titled)
+            environment.insert(QStringLiteral("TARN_PROBE_FILE"), fileName);
+        else
+            environment.remove(QStringLiteral("TARN_PROBE_FILE"));
         host.setProcessEnvironment(environment);
         host.start(QStringLiteral(TARN_RECOVERY_PROBE), { QString::fromLatin1(typed.toHex()) });
         QVERIFY(host.waitForStarted());
@@ -331,14 +343,21 @@ private Q_SLOTS:
         QVERIFY(record.readable);
         QVERIFY(record.restorable);
         QVERIFY(record.problem.isEmpty());
-        QCOMPARE(record.fileName, fileName);
+        QCOMPARE(record.fileName, titled ? fileName : QString());
         QCOMPARE(record.ownerPid, host.processId() ? host.processId() : record.ownerPid);
 
+        {
+            // Numbers handed out here already: the next new document would not
+            // be the one the host showed.
+            DiskDocument earlier(nullptr);
+            QVERIFY(!earlier.getTitle().isEmpty());
+        }
         MdiSubWindow *window = hostCopies.recover(record, &area);
         QVERIFY(window);
         auto *document = static_cast<DiskDocument *>(window->getModel());
         QCOMPARE(document->contents, typed);
-        QCOMPARE(document->getFileName(), fileName);
+        QCOMPARE(document->getFileName(), titled ? fileName : QString());
+        QCOMPARE(document->getTitle(), record.title);
         QVERIFY(document->isModified());
         QCOMPARE(readFile(fileName), QByteArray("the saved text\n"));
 

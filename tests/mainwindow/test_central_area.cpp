@@ -144,6 +144,108 @@ private Q_SLOTS:
         QCOMPARE(restored.at(active)->isMaximized(), maximized);
     }
 
+    void untitledDocumentsKeepTheirTitlesThroughALayout_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("closeFirst");
+        QTest::addColumn<bool>("titlesKept");
+        QTest::addColumn<bool>("sameWindow");
+        // Each row numbers its own kind of document, as a fresh program would.
+        QTest::newRow("restart, the first closed") << "Restart" << true << true << false;
+        QTest::newRow("restart, two documents") << "Pair" << false << true << false;
+        QTest::newRow("import while they are open") << "Import" << false << true << true;
+        QTest::newRow("layout written before titles were kept")
+            << "Older" << true << false << false;
+    }
+
+    void untitledDocumentsKeepTheirTitlesThroughALayout()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, closeFirst);
+        QFETCH(bool, titlesKept);
+        QFETCH(bool, sameWindow);
+        const QString creatorName = QStringLiteral("untitled");
+        MdiSubWindow::registerCreator(
+            creatorName, [base, creatorName](QMdiArea *area, const QDomElement &) {
+                auto *model = new Model(area->window(), base);
+                auto *subWindow = new MdiSubWindow(area, model);
+                subWindow->setCreatorName(creatorName);
+                model->addWidget(subWindow);
+                return subWindow;
+            });
+        auto openUntitled = [&](Workbench &bench) {
+            return MdiSubWindow::recreateMdiWindow(
+                [&] {
+                    QDomDocument document;
+                    QDomElement element = document.createElement(QStringLiteral("MdiSubWindow"));
+                    QDomElement creator = document.createElement(QStringLiteral("Creator"));
+                    creator.setAttribute(QStringLiteral("name"), creatorName);
+                    element.appendChild(creator);
+                    document.appendChild(element);
+                    return document;
+                }()
+                    .documentElement(),
+                bench.area);
+        };
+
+        auto before = std::make_unique<Workbench>();
+        QPointer<MdiSubWindow> first = openUntitled(*before);
+        MdiSubWindow *second = openUntitled(*before);
+        QVERIFY(first && second);
+        QStringList savedTitles;
+        if (closeFirst) {
+            QVERIFY(first->close());
+            QTRY_VERIFY(!first);
+        } else {
+            savedTitles.append(first->getModel()->getTitle());
+        }
+        savedTitles.append(second->getModel()->getTitle());
+        QDomDocument layout;
+        layout.appendChild(layout.createElement(QStringLiteral("layout")));
+        before->area->saveState(layout);
+        if (!titlesKept) {
+            QDomNodeList windows = layout.elementsByTagName(QStringLiteral("MdiSubWindow"));
+            for (int i = 0; i < windows.size(); ++i)
+                windows.at(i).toElement().removeAttribute(QStringLiteral("untitled"));
+        }
+        if (!sameWindow)
+            before.reset();
+
+        Workbench fresh;
+        Workbench &after = sameWindow ? *before : fresh;
+        const qsizetype windowsBefore = after.area->subWindowList().size();
+        after.area->restoreState(layout);
+        MdiSubWindow::registerCreator(creatorName, {});
+        QStringList restoredTitles;
+        const QList<QMdiSubWindow *> windows = after.area->subWindowList(QMdiArea::CreationOrder);
+        QCOMPARE(windows.size(), windowsBefore + savedTitles.size());
+        for (QMdiSubWindow *window : windows.mid(windowsBefore)) {
+            const QString title = qobject_cast<MdiSubWindow *>(window)->getModel()->getTitle();
+            QCOMPARE(window->windowTitle(), title + QStringLiteral("[*]"));
+            restoredTitles.append(title);
+        }
+
+        if (titlesKept && !sameWindow) {
+            QCOMPARE(restoredTitles, savedTitles);
+        } else {
+            // Fresh numbers: never one a document on screen already shows.
+            for (const QString &title : restoredTitles)
+                QVERIFY2(!savedTitles.contains(title), qPrintable(title));
+        }
+        QStringList shown;
+        for (QMdiSubWindow *window : windows)
+            shown.append(qobject_cast<MdiSubWindow *>(window)->getModel()->getTitle());
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
+
+        // The next new document is numbered after every restored one.
+        Model next(nullptr, base);
+        const QString prefix = QStringLiteral("Untitled") + base + QLatin1Char(' ');
+        const int nextNumber = next.getTitle().mid(prefix.size()).toInt();
+        for (const QString &title : shown)
+            QVERIFY2(title.mid(prefix.size()).toInt() < nextNumber,
+                qPrintable(title + QStringLiteral(" / ") + next.getTitle()));
+    }
+
     void tabsFollowActivatedDocuments()
     {
         Workbench bench;

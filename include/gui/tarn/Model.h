@@ -96,6 +96,19 @@ public:
     /** The explicit title when one is set, else the file's name, else the untitled name. */
     virtual QString getTitle() const;
 
+    /**
+     * Takes back the title an untitled document had before, as a layout or a
+     * crash-recovery copy kept it, so that "UntitledText 3" does not come back
+     * as "UntitledText 1". Only a title of the form the document gives itself
+     * (its untitled base name, a space and a number) is taken, and only when no
+     * other open document of this thread shows it; the application's name
+     * generator then hands out numbers above it. A document with a file name,
+     * or with a title set through setTitle(), keeps its title.
+     *
+     * Returns whether the document now shows @p title.
+     */
+    bool restoreUntitledTitle(const QString &title);
+
     bool isAutoClose() const;
     void setAutoClose(bool autoClose);
     bool isClosing() const;

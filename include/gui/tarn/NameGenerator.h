@@ -36,6 +36,13 @@ public:
      */
     QString getNextName(const QString &base, const char *format, int firstNumber, bool numberFirst);
 
+    /**
+     * Notes that @p number of @p base is in use, as by a document that took back
+     * the name it had before a restart: later names of @p base are numbered
+     * above it. A number below the next one, or a negative one, changes nothing.
+     */
+    void reserveName(const QString &base, int number);
+
 private:
     std::unique_ptr<NameGeneratorImp> const d;
 };
