@@ -82,6 +82,8 @@ QString withoutVersion(const QByteArray &layout)
         const int state = window.attribute(QStringLiteral("state")).toInt();
         if (state & Qt::WindowMaximized)
             window.removeChild(window.firstChildElement(QStringLiteral("Geometry")));
+        // The writer before versions did not keep an untitled document's title.
+        window.removeAttribute(QStringLiteral("untitled"));
         // A lone document comes back active even where its area was hidden.
         window.setAttribute(QStringLiteral("state"), state & ~Qt::WindowActive);
     }
