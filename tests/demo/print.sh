@@ -11,19 +11,10 @@
 set -euo pipefail
 
 demo="$1"
-for tool in pdfinfo pdftotext xvfb-run xdotool import identify convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QRV_GUI_INSTALL_ROOTS LANGUAGE LC_ALL LC_MESSAGES
+. "$(dirname "${BASH_SOURCE[0]}")/isolated_session.sh"
+require_tools pdfinfo pdftotext xvfb-run xdotool import identify convert
+start_isolated_session
+unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8 QRV_GUI_PRINTERPAGESIZE=A4
 
 # 1. --print-pdf

@@ -12,19 +12,9 @@
 set -euo pipefail
 
 demo="$1"
-for tool in xvfb-run xdotool import identify; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QRV_GUI_INSTALL_ROOTS
+. "$(dirname "${BASH_SOURCE[0]}")/isolated_session.sh"
+require_tools xvfb-run xdotool import identify
+start_isolated_session
 export TARN_DEMO_REPORT=1 LC_ALL=C LANG=C LANGUAGE=
 
 cat > "$work/inside.sh" <<'INSIDE'
