@@ -483,10 +483,16 @@ public:
         if (nodes.empty())
             return;
         std::lock_guard<std::mutex> locker(lock);
-        if (atFront)
+        if (atFront && !options.ordered) {
+            // Without order the newest entries go first, as ripgrep's threads take them:
+            // which file a rare hit sits in is luck either way, and this way both tools
+            // reach the same files at the same time.
+            work.insert(work.begin(), nodes.rbegin(), nodes.rend());
+        } else if (atFront) {
             work.insert(work.begin(), nodes.begin(), nodes.end());
-        else
+        } else {
             work.insert(work.end(), nodes.begin(), nodes.end());
+        }
         outstanding += qint64(nodes.size());
         if (sleepers > 0)
             wake.notify_all();

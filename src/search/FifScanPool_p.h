@@ -127,8 +127,9 @@ struct FifScanOptions
  * calling one included, takes its next piece of work from one shared stack of folders to
  * list and files to scan: listing a folder puts its entries on top, in listing order, so
  * that the work is always taken in walk order (depth first, in file-system order) and the
- * threads stay close together in it. Each thread opens, sniffs and scans a file whole, with
- * no hand-over between threads for it.
+ * threads stay close together in it. Without order the entries go on top the other way
+ * round, the last listed first, as ripgrep walks. Each thread opens, sniffs and scans a
+ * file whole, with no hand-over between threads for it.
  *
  * In walk order (the default) the thread that called run() hands everything back: each
  * file's hits as soon as every earlier file has been handed back, the hits of the file at
