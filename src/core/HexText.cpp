@@ -1,7 +1,6 @@
 #include "HexText_p.h"
 
-#include <QtCore/QRegularExpression>
-#include <QtCore/QStringList>
+#include <QtCore/QStringView>
 
 namespace Gui {
 namespace Tarn {
@@ -31,11 +30,38 @@ QString hexTextFromBytes(const QByteArray &bytes)
 
 QByteArray bytesFromHexText(const QString &text)
 {
+    // A layout holds thousands of these parts and is read at every start: walk the text
+    // once rather than splitting it with a regular expression.
+    const auto isSeparator = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == ' ' || (u >= '\t' && u <= '\r');
+    };
+    const auto digitValue = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= '0' && u <= '9' ? int(u - '0')
+            : u >= 'a' && u <= 'f'  ? int(u - 'a' + 10)
+            : u >= 'A' && u <= 'F'  ? int(u - 'A' + 10)
+                                    : -1;
+    };
     QByteArray bytes;
-    const QStringList parts =
-        text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    bytes.reserve(parts.size());
-    for (const QString &part : parts) {
+    bytes.reserve(text.size() / 3 + 1);
+    const QStringView view(text);
+    qsizetype at = 0;
+    while (at < view.size()) {
+        if (isSeparator(view.at(at))) {
+            ++at;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < view.size() && !isSeparator(view.at(end)))
+            ++end;
+        const QStringView part = view.mid(at, end - at);
+        at = end;
+        if (part.size() == 2 && digitValue(part.at(0)) >= 0 && digitValue(part.at(1)) >= 0) {
+            bytes.append(char(digitValue(part.at(0)) << 4 | digitValue(part.at(1))));
+            continue;
+        }
+        // Anything else reads as it always has: a hex number, of which the low byte counts.
         bool isNumber = false;
         const qulonglong value = part.toULongLong(&isNumber, 16);
         if (!isNumber)

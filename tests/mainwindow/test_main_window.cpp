@@ -341,6 +341,11 @@ private Q_SLOTS:
         QTest::newRow("any white space")
             << QStringLiteral("\t0a\r\n 0B  ") << QByteArray("\x0a\x0b");
         QTest::newRow("blank") << QStringLiteral("  \n ") << QByteArray();
+        QTest::newRow("no-break space does not separate")
+            << QStringLiteral("0a\u00a00b") << QByteArray();
+        QTest::newRow("one digit and upper case")
+            << QStringLiteral("a FF 7f") << QByteArray("\x0a\xff\x7f", 3);
+        QTest::newRow("sign or stray letter") << QStringLiteral("0a 0g") << QByteArray();
     }
 
     void readingHexText()
