@@ -157,12 +157,15 @@ double openAndCloseBare(int count, bool titled)
     for (int i = 0; i < count; ++i) {
         auto *subWindow = new QMdiSubWindow;
         subWindow->setAttribute(Qt::WA_DeleteOnClose);
+        // The titles our documents get: the toolkit shapes a title at every activation, so
+        // a shorter one would make the toolkit look cheaper than it is.
+        const QString title = QStringLiteral("UntitledBench %1").arg(i + 1);
         if (titled)
-            subWindow->setWindowTitle(QStringLiteral("Doc%1").arg(i));
+            subWindow->setWindowTitle(title);
         area.addSubWindow(subWindow);
         subWindow->show();
         area.setActiveSubWindow(subWindow);
-        tabBar.addTab(QStringLiteral("Doc%1").arg(i));
+        tabBar.addTab(title);
         documents.push_back(subWindow);
     }
     for (QMdiSubWindow *subWindow : documents) {
