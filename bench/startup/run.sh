@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Start-up benchmark: `tarn-demo -nosplash` from process start until its first main
-# window is shown (full catalogue, menus, tool bars and icons), against two bare Qt
+# window is shown (full catalogue, menus, tool bars and icons), against three bare Qt
 # programs in the same run: a QMainWindow with as many menus, tool bars with text,
-# docks and documents as the demo shows (the fair baseline), and an empty one (which
-# never loads a font). Reports the min/median/max of wall time and peak resident
-# memory of each, and the ratios of paired runs.
+# docks and documents as the demo shows (the fair baseline), the same with what the
+# demo's docks, tool bars and document hold, written in plain Qt (the same screen),
+# and an empty one (which never loads a font). Reports the min/median/max of wall time
+# and peak resident memory of each, and the ratios of paired runs.
 #
 #   bench/startup/run.sh [--runs N] [build dir]
 set -euo pipefail
@@ -19,6 +20,7 @@ cmake --build "$build" --target tarn-demo tarn-bench-bare-main-window >/dev/null
 
 demo="$build/demo-root/bin/tarn-demo"
 bare="$build/bench/startup/tarn-bench-bare-main-window"
+pictures="$build/demo-root/data/images"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
@@ -42,10 +44,12 @@ measure warm "$bare" >/dev/null
 : >"$scratch/demo"
 : >"$scratch/bare"
 : >"$scratch/empty"
+: >"$scratch/same"
 for _ in $(seq "$runs"); do
     measure demo "$demo" -nosplash >>"$scratch/demo"
     measure bare "$bare" >>"$scratch/bare"
     measure empty "$bare" --empty >>"$scratch/empty"
+    measure same "$bare" --same-screen "$pictures" >>"$scratch/same"
 done
 
 spread() { # <file> <column>: min median max
@@ -58,10 +62,13 @@ ratios() { # <numerator file> <denominator file> <column>: min median max of the
 echo "runs: $runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-38s %-26s %s\n' "program" "time (s) min/median/max" "peak (KiB) min/median/max"
 printf '%-38s %-26s %s\n' "bare QMainWindow, as filled as the demo" "$(spread "$scratch/bare" 1)" "$(spread "$scratch/bare" 2)"
+printf '%-38s %-26s %s\n' "bare QMainWindow, the demo's screen" "$(spread "$scratch/same" 1)" "$(spread "$scratch/same" 2)"
 printf '%-38s %-26s %s\n' "bare QMainWindow, empty" "$(spread "$scratch/empty" 1)" "$(spread "$scratch/empty" 2)"
 printf '%-38s %-26s %s\n' "tarn-demo -nosplash" "$(spread "$scratch/demo" 1)" "$(spread "$scratch/demo" 2)"
 echo "paired ratios, min/median/max (target <= 1.3x the filled baseline):"
 echo "  time against the filled baseline:   $(ratios "$scratch/demo" "$scratch/bare" 1)"
 echo "  memory against the filled baseline: $(ratios "$scratch/demo" "$scratch/bare" 2)"
+echo "  time against the same screen:       $(ratios "$scratch/demo" "$scratch/same" 1)"
+echo "  memory against the same screen:     $(ratios "$scratch/demo" "$scratch/same" 2)"
 echo "  time against the empty window:      $(ratios "$scratch/demo" "$scratch/empty" 1)"
 echo "  memory against the empty window:    $(ratios "$scratch/demo" "$scratch/empty" 2)"
