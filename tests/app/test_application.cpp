@@ -6,6 +6,7 @@
 #include <gui/tarn/RecentFileList.h>
 #include <gui/tarn/Settings.h>
 #include <gui/tarn/WindowsXPStyle.h>
+
 #include <gui/tarn/port/Exception.h>
 #include <gui/tarn/port/Port_Env.h>
 #include <gui/tarn/port/QuarvaPath.h>
@@ -23,6 +24,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QVBoxLayout>
 
 #include <stdexcept>
@@ -151,6 +153,24 @@ private Q_SLOTS:
         QCOMPARE(app()->getIconSize(), QSize(16, 16));
         QCOMPARE(app()->getRecentFileList()->capacity(), size_t(4));
         QVERIFY(!app()->isExiting());
+    }
+
+    void keptStandardPicturesFollowTheLayoutDirection()
+    {
+        QStyle *style = QApplication::style();
+        const auto arrowBack = [style](const QStyleOption *option = nullptr) {
+            return style->standardIcon(QStyle::SP_ArrowBack, option).pixmap(16).toImage();
+        };
+        const QImage leftToRight = arrowBack();
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = arrowBack();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!leftToRight.isNull());
+        QVERIFY(leftToRight != rightToLeft);
+        QCOMPARE(arrowBack(), leftToRight);
+        QStyleOption option;
+        option.direction = Qt::RightToLeft;
+        QCOMPARE(arrowBack(&option), rightToLeft);
     }
 
     void applicationStoreHasNoNameGroup()
