@@ -30,6 +30,7 @@
 #include <QtWidgets/QSplashScreen>
 
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -150,14 +151,22 @@ void applyRecoveryInterval(Gui::Tarn::Application &application)
     application.getRecoveryManager()->reloadSettings();
 }
 
-/** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown (start-up
- * benchmark). */
+/** With TARN_DEMO_QUIT_WHEN_SHOWN set, the demo quits once its window is shown, and
+ * prints when ("shown-at=" and nanoseconds of the real-time clock) for the start-up
+ * benchmark, which tells the start from the end of the program that way. */
 void quitWhenShown(DemoWindow *window)
 {
     if (!qEnvironmentVariableIsSet("TARN_DEMO_QUIT_WHEN_SHOWN"))
         return;
-    QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window,
-        [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    QObject::connect(window, &Gui::Tarn::MainWindowBase::justShownFirstTime, window, [] {
+        QTimer::singleShot(0, qApp, [] {
+            timespec now {};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("shown-at=%lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    });
 }
 
 /**

@@ -1,5 +1,6 @@
 // The baselines of the start-up benchmark: bare Qt programs that quit as soon as their main
-// window is shown, the way tarn-demo does under TARN_DEMO_QUIT_WHEN_SHOWN.
+// window is shown and print when ("shown-at=" and nanoseconds of the real-time clock), the way
+// tarn-demo does under TARN_DEMO_QUIT_WHEN_SHOWN.
 //
 //   tarn-bench-bare-main-window            a QMainWindow with what the demo shows at start:
 //                                          a menu bar of seven filled menus, five tool bars
@@ -42,6 +43,8 @@
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cstdio>
+#include <ctime>
 #include <initializer_list>
 #include <utility>
 
@@ -56,8 +59,17 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMainWindow::showEvent(event);
-        if (quitsWhenShown)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // As tarn-demo does: quit once shown, and say when.
+        if (quitsWhenShown) {
+            QTimer::singleShot(0, qApp, [] {
+                timespec now {};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf(
+                    "shown-at=%lld%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
     }
 };
 

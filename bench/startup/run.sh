@@ -4,8 +4,9 @@
 # programs in the same run: a QMainWindow with as many menus, tool bars with text,
 # docks and documents as the demo shows (the fair baseline), the same with what the
 # demo's docks, tool bars and document hold, written in plain Qt (the same screen),
-# and an empty one (which never loads a font). Reports the min/median/max of wall time
-# and peak resident memory of each, and the ratios of paired runs.
+# and an empty one (which never loads a font). Reports the min/median/max of the time
+# to the shown window (each program prints when it is shown), of the time to its exit
+# and of the peak resident memory, and the ratios of paired runs.
 #
 #   bench/startup/run.sh [--runs N] [build dir]
 set -euo pipefail
@@ -27,14 +28,16 @@ export QT_QPA_PLATFORM=offscreen HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/
 export TARN_DEMO_QUIT_WHEN_SHOWN=1
 mkdir -p "$XDG_CONFIG_HOME"
 
-measure() { # <label> <command...>: prints "seconds kilobytes"
-    local label="$1" start end
+measure() { # <label> <command...>: prints "seconds-to-shown kilobytes seconds-to-exit"
+    local label="$1" start end shown
     shift
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$scratch/$label.time" "$@" >/dev/null 2>&1
+    /usr/bin/time -f "%M" -o "$scratch/$label.time" "$@" >"$scratch/$label.out" 2>/dev/null
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000 )) $(cat "$scratch/$label.time")" |
-        awk '{ printf "%.4f %d\n", $1 / 1e6, $2 }'
+    shown=$(sed -n 's/^shown-at=//p' "$scratch/$label.out")
+    [ -n "$shown" ] || { echo "$label printed no shown-at= line" >&2; exit 1; }
+    echo "$(( (shown - start) / 1000 )) $(cat "$scratch/$label.time") $(( (end - start) / 1000 ))" |
+        awk '{ printf "%.4f %d %.4f\n", $1 / 1e6, $2, $3 / 1e6 }'
 }
 
 # One warm-up each (page cache, font cache), then alternate so that load changes
@@ -56,19 +59,24 @@ spread() { # <file> <column>: min median max
     sort -n -k"$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 ratios() { # <numerator file> <denominator file> <column>: min median max of the paired ratios
-    paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 2) }' >"$scratch/ratios"
+    paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 3) }' >"$scratch/ratios"
     spread "$scratch/ratios" 1 | awk '{ printf "%.2f %.2f %.2f", $1, $2, $3 }'
 }
+row() { # <label> <file>
+    printf '%-40s %-24s %-24s %s\n' "$1" "$(spread "$2" 1)" "$(spread "$2" 3)" "$(spread "$2" 2)"
+}
 echo "runs: $runs each, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-38s %-26s %s\n' "program" "time (s) min/median/max" "peak (KiB) min/median/max"
-printf '%-38s %-26s %s\n' "bare QMainWindow, as filled as the demo" "$(spread "$scratch/bare" 1)" "$(spread "$scratch/bare" 2)"
-printf '%-38s %-26s %s\n' "bare QMainWindow, the demo's screen" "$(spread "$scratch/same" 1)" "$(spread "$scratch/same" 2)"
-printf '%-38s %-26s %s\n' "bare QMainWindow, empty" "$(spread "$scratch/empty" 1)" "$(spread "$scratch/empty" 2)"
-printf '%-38s %-26s %s\n' "tarn-demo -nosplash" "$(spread "$scratch/demo" 1)" "$(spread "$scratch/demo" 2)"
-echo "paired ratios, min/median/max (target <= 1.3x the filled baseline):"
-echo "  time against the filled baseline:   $(ratios "$scratch/demo" "$scratch/bare" 1)"
-echo "  memory against the filled baseline: $(ratios "$scratch/demo" "$scratch/bare" 2)"
-echo "  time against the same screen:       $(ratios "$scratch/demo" "$scratch/same" 1)"
-echo "  memory against the same screen:     $(ratios "$scratch/demo" "$scratch/same" 2)"
-echo "  time against the empty window:      $(ratios "$scratch/demo" "$scratch/empty" 1)"
-echo "  memory against the empty window:    $(ratios "$scratch/demo" "$scratch/empty" 2)"
+printf '%-40s %-24s %-24s %s\n' "program" "to shown (s) min/med/max" "to exit (s) min/med/max" \
+    "peak (KiB) min/median/max"
+row "bare QMainWindow, as filled as the demo" "$scratch/bare"
+row "bare QMainWindow, the demo's screen" "$scratch/same"
+row "bare QMainWindow, empty" "$scratch/empty"
+row "tarn-demo -nosplash" "$scratch/demo"
+echo "paired ratios of tarn-demo, min/median/max (target <= 1.3x the filled baseline):"
+for baseline in "bare the filled baseline" "same the same screen" "empty the empty window"; do
+    file="$scratch/${baseline%% *}"
+    name="${baseline#* }"
+    printf '  %-20s time to shown %s, time to exit %s, memory %s\n' "against $name:" \
+        "$(ratios "$scratch/demo" "$file" 1)" "$(ratios "$scratch/demo" "$file" 3)" \
+        "$(ratios "$scratch/demo" "$file" 2)"
+done

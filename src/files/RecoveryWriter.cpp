@@ -13,7 +13,6 @@ namespace Tarn {
 RecoveryWriter::RecoveryWriter(const QString &directory, FailureReport reportFailure)
     : m_directory(directory)
     , m_reportFailure(std::move(reportFailure))
-    , m_thread([this] { run(); })
 {
 }
 
@@ -24,24 +23,28 @@ RecoveryWriter::~RecoveryWriter()
         m_stopping = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void RecoveryWriter::write(const QString &id, const QByteArray &copy,
     std::function<QByteArray(const QByteArray &)> makeRecord)
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(Job { id, false, copy, std::move(makeRecord) });
-    }
-    m_wake.notify_all();
+    queue(Job { id, false, copy, std::move(makeRecord) });
 }
 
 void RecoveryWriter::remove(const QString &id)
 {
+    queue(Job { id, true, QByteArray(), nullptr });
+}
+
+void RecoveryWriter::queue(Job job)
+{
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(Job { id, true, QByteArray(), nullptr });
+        m_jobs.push_back(std::move(job));
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
     }
     m_wake.notify_all();
 }

@@ -55,6 +55,7 @@ private:
         std::function<QByteArray(const QByteArray &)> makeRecord;
     };
 
+    void queue(Job job);
     void run();
     void perform(Job &job);
 
@@ -70,7 +71,7 @@ private:
     std::deque<Job> m_jobs;
     bool m_busy = false;
     bool m_stopping = false;
-
+    // Started with the first job: most sessions write no copy for a while, or at all.
     std::thread m_thread;
 };
 
