@@ -199,13 +199,17 @@ void DockWidgetTitleBar::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    // Measured as if from left to right: in a right-to-left layout the buttons sit on
+    // the left, and the title on the right.
+    const Qt::LayoutDirection direction = layoutDirection();
     int right = width() - titleMargin;
     for (const QAbstractButton *button :
         { closeButton, floatButton, maximizeButton, slideOutButton }) {
         if (button->isVisible())
-            right = qMin(right, button->geometry().left());
+            right = qMin(right, QStyle::visualRect(direction, rect(), button->geometry()).left());
     }
-    const QRect textRect(titleMargin, 0, qMax(0, right - 2 * titleMargin), height());
+    const QRect textRect = QStyle::visualRect(
+        direction, rect(), QRect(titleMargin, 0, qMax(0, right - 2 * titleMargin), height()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
         fontMetrics().elidedText(dockWidget->windowTitle(), Qt::ElideRight, textRect.width()));

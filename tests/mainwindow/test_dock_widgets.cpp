@@ -16,6 +16,7 @@
 #include <QtWidgets/QLayout>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Gui::Tarn;
@@ -282,6 +283,40 @@ private Q_SLOTS:
         shown.sort();
         visibleButtons.sort();
         QCOMPARE(shown, visibleButtons);
+    }
+
+    void titleBarDrawsTheTitleBesideItsButtons_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void titleBarDrawsTheTitleBesideItsButtons()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        DockWidget *dock = window->files;
+        dock->setWindowTitle(QStringLiteral("WWWWWW"));
+        QWidget *titleBar = dock->titleBarWidget();
+        titleBar->setLayoutDirection(direction);
+        titleBar->resize(240, titleBar->sizeHint().height());
+        titleBar->layout()->activate();
+        // Ink of the title: pixels off the background and outside every button.
+        const QImage image = titleBar->grab().toImage();
+        const QRgb background = titleBar->palette().color(QPalette::Window).rgb();
+        const QList<QAbstractButton *> buttons = titleBar->findChildren<QAbstractButton *>();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool onButton = std::any_of(buttons.cbegin(), buttons.cend(),
+                    [x, y](const QAbstractButton *button) {
+                        return button->isVisible() && button->geometry().contains(x, y);
+                    });
+                if (!onButton && image.pixel(x, y) != background)
+                    ++ink;
+            }
+        }
+        QVERIFY2(ink > 20, qPrintable(QStringLiteral("%1 pixels of title").arg(ink)));
     }
 
     void hoveringAButtonSlidesTheDockOutOverTheWindowAndLeavingSlidesItIn()
