@@ -5,6 +5,7 @@
 #include <gui/tarn/GraphicsView.h>
 
 #include "GraphicsTestSupport.h"
+#include "LayoutDirectionRows.h"
 #include "TestMain.h"
 
 #include <QtCore/QPointer>
@@ -296,9 +297,7 @@ private Q_SLOTS:
 
     void outerAutoScrollShowsMoreInTheDragDirection_data()
     {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
+        Tarn::Test::addLayoutDirectionRows();
     }
 
     void outerAutoScrollShowsMoreInTheDragDirection()

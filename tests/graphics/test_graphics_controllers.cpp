@@ -7,6 +7,7 @@
 #include <gui/tarn/ZoomToBoxController.h>
 
 #include "GraphicsTestSupport.h"
+#include "LayoutDirectionRows.h"
 #include "TestMain.h"
 
 #include <QtTest/QSignalSpy>
@@ -418,9 +419,7 @@ private Q_SLOTS:
 
     void panFollowsTheMouse_data()
     {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
+        Tarn::Test::addLayoutDirectionRows();
     }
 
     void panFollowsTheMouse()

@@ -6,6 +6,7 @@
 #include <gui/tarn/ZoomController.h>
 
 #include "GraphicsTestSupport.h"
+#include "LayoutDirectionRows.h"
 #include "TestMain.h"
 
 #include <QtCore/QPointer>
@@ -346,9 +347,7 @@ private Q_SLOTS:
 
     void ctrlWheelZoomsAboutTheMouse_data()
     {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
+        Tarn::Test::addLayoutDirectionRows();
     }
 
     void ctrlWheelZoomsAboutTheMouse()

@@ -5,6 +5,7 @@
 #include <gui/tarn/Settings.h>
 
 #include "DockTestWindow.h"
+#include "LayoutDirectionRows.h"
 #include "TestMain.h"
 
 #include <QtCore/QTextStream>
@@ -287,9 +288,7 @@ private Q_SLOTS:
 
     void titleBarDrawsTheTitleBesideItsButtons_data()
     {
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << Qt::LeftToRight;
-        QTest::newRow("right to left") << Qt::RightToLeft;
+        Tarn::Test::addLayoutDirectionRows();
     }
 
     void titleBarDrawsTheTitleBesideItsButtons()
