@@ -932,12 +932,20 @@ std::unique_ptr<FifFileScanner> FifScanPool::takeScanner()
                 return scanner;
             }
         }
+        // After a stop the scanning threads drop what was submitted, scanners included, and
+        // end: none would come back. The walk sees the stop at its next step; until then a
+        // scanner of its own lets it get there, and finish() drops whatever it submits.
+        if (d->stopRequested())
+            return std::make_unique<FifFileScanner>(d->matcher);
         if (d->handBack())
             continue;
         std::unique_lock<std::mutex> locker(d->lock);
         FifScanNode *waitingFor = d->front.load();
         d->awaited.store(waitingFor);
-        if (d->spare.empty() && !(waitingFor && FifScanPoolImp::isReady(waitingFor))) {
+        // abandon() sets the flag before it wakes the threads under the lock, so a stop
+        // that comes now still wakes this wait.
+        if (d->spare.empty() && !d->abandoned.load()
+            && !(waitingFor && FifScanPoolImp::isReady(waitingFor))) {
             ++d->sleepers;
             d->wake.wait(locker);
             --d->sleepers;

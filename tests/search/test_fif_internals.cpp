@@ -9,6 +9,7 @@
 #include "FifHitDelivery_p.h"
 #include "FifMatcher_p.h"
 #include "FifReference.h"
+#include "FifScanPool_p.h"
 #include "FifTestTree.h"
 #include "FifText_p.h"
 #include "FifWordCases.h"
@@ -19,6 +20,10 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryFile>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include <fcntl.h>
 
@@ -33,6 +38,16 @@ QByteArray randomBytes(QRandomGenerator &random, int size, const QByteArray &alp
         c = alphabet.at(random.bounded(int(alphabet.size())));
     return bytes;
 }
+
+// Hears nothing: the pool below is never given a file.
+class SilentReceiver : public FifScanReceiver
+{
+public:
+    void fileBegins(int, const FifScanEntry &) override { }
+    void hitFound(int, const FifScanEntry &, const FifScanHit &) override { }
+    void fileEnds(int, const FifScanEntry &, const FifScanOutcome &) override { }
+    void entryFailed(int, const FifScanEntry &, int) override { }
+};
 
 } // namespace
 
@@ -637,6 +652,42 @@ private Q_SLOTS:
         const QList<FifReference::Hit> hits = FifFuzz::scanWithEngine(line, input, 1 << 16);
         QCOMPARE(hits.size(), 1);
         QCOMPARE(hits.first().position, index);
+    }
+
+    void aWalkWaitingForAScannerGoesOnAfterAStop()
+    {
+        // After a stop the scanning threads drop what was submitted, with its scanners,
+        // and end; a walk made elsewhere that then asks for a scanner must not wait for
+        // one to come back.
+        FifInput input;
+        input.what = QStringLiteral("needle");
+        const FifMatcher matcher(input);
+        FifScanOptions options;
+        options.threads = 2;
+        SilentReceiver receiver;
+        std::atomic<bool> stop { false };
+        FifScanPool pool(matcher, options, &receiver, [&stop] { return stop.load(); });
+        std::vector<std::unique_ptr<FifFileScanner>> taken;
+        // All the spare scanners are out, as when every one is in a file submitted.
+        for (int i = 0; i < 64; ++i) {
+            auto next = std::async(std::launch::async, [&pool] { return pool.takeScanner(); });
+            if (next.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
+                stop = true;
+                auto after = std::async(std::launch::async, [&pool] { return pool.takeScanner(); });
+                const bool wentOn =
+                    after.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+                // Unblock whatever still waits, so that a failure does not hang the test.
+                pool.giveBack(std::make_unique<FifFileScanner>(matcher));
+                pool.giveBack(std::make_unique<FifFileScanner>(matcher));
+                pool.finish();
+                next.wait();
+                after.wait();
+                QVERIFY2(wentOn, "the walk still waits for a scanner after the stop");
+                return;
+            }
+            taken.push_back(next.get());
+        }
+        QFAIL("the pool never ran out of scanners");
     }
 
     void matchingAgreesWithPcre2OnGeneratedExpressions()
