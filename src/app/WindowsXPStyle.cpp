@@ -1,10 +1,8 @@
 #include <gui/tarn/WindowsXPStyle.h>
 
-#include <QtCore/QHash>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QIcon>
+#include "core/KeptStandardIcons_p.h"
+
 #include <QtWidgets/QStyleFactory>
-#include <QtWidgets/QStyleOption>
 
 namespace Gui {
 namespace Tarn {
@@ -12,9 +10,7 @@ namespace Tarn {
 class WindowsXPStyleImp
 {
 public:
-    // By picture and layout direction, which picks the arrows. Theme pictures
-    // follow a theme change by themselves.
-    mutable QHash<QPair<int, int>, QIcon> standardIcons;
+    KeptStandardIcons standardIcons;
 };
 
 WindowsXPStyle::WindowsXPStyle()
@@ -43,21 +39,8 @@ void WindowsXPStyle::drawControl(ControlElement element, const QStyleOption *opt
 QIcon WindowsXPStyle::standardIcon(
     StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
-    // Dock widgets pass their option whenever they lay out their buttons; of it, only
-    // the direction changes the picture. Other options ask the style each time.
-    const bool keepable = !option || option->type == QStyleOption::SO_Default
-        || option->type == QStyleOption::SO_DockWidget;
-    if (!keepable)
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
-    const Qt::LayoutDirection direction =
-        option ? option->direction : QGuiApplication::layoutDirection();
-    const QPair<int, int> key { int(standardIcon), int(direction) };
-    const auto cached = d->standardIcons.constFind(key);
-    if (cached != d->standardIcons.cend())
-        return cached.value();
-    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
-    d->standardIcons.insert(key, icon);
-    return icon;
+    return d->standardIcons.icon(standardIcon, option,
+        [&] { return QProxyStyle::standardIcon(standardIcon, option, widget); });
 }
 
 } // namespace Tarn

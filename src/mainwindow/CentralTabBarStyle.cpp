@@ -1,7 +1,8 @@
 #include <gui/tarn/CentralTabBar.h>
 #include <gui/tarn/CentralTabBarStyle.h>
 
-#include <QtCore/QHash>
+#include "core/KeptStandardIcons_p.h"
+
 #include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QStyleFactory>
@@ -14,7 +15,7 @@ class CentralTabBarStyleImp
 {
 public:
     QPointer<CentralTabBar> tabBar;
-    mutable QHash<int, QIcon> standardIcons;
+    KeptStandardIcons standardIcons;
 };
 
 CentralTabBarStyle::CentralTabBarStyle(CentralTabBar *tabBar)
@@ -65,12 +66,8 @@ void CentralTabBarStyle::drawControl(ControlElement element, const QStyleOption 
 QIcon CentralTabBarStyle::standardIcon(
     StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
-    const auto cached = d->standardIcons.constFind(standardIcon);
-    if (cached != d->standardIcons.cend())
-        return cached.value();
-    const QIcon icon = QProxyStyle::standardIcon(standardIcon, option, widget);
-    d->standardIcons.insert(standardIcon, icon);
-    return icon;
+    return d->standardIcons.icon(standardIcon, option,
+        [&] { return QProxyStyle::standardIcon(standardIcon, option, widget); });
 }
 
 } // namespace Tarn
