@@ -13,8 +13,6 @@ namespace {
 
 const char stateAttribute[] = "state";
 const char untitledAttribute[] = "untitled";
-// Far above any title we write ourselves; what is longer was not written by us.
-const qsizetype maxUntitledTitleSize = 256;
 const char geometryElementName[] = "Geometry";
 const char creatorElementName[] = "Creator";
 const char creatorNameAttribute[] = "name";
@@ -24,17 +22,6 @@ const char creatorSlotAttribute[] = "slot";
 const Qt::WindowStates keptWindowStates =
     Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive;
 
-bool isPlainTitle(const QString &title)
-{
-    if (title.size() > maxUntitledTitleSize)
-        return false;
-    for (const QChar c : title) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 SubWindowLayout SubWindowLayoutElement::read(const QDomElement &element)
@@ -43,9 +30,8 @@ SubWindowLayout SubWindowLayoutElement::read(const QDomElement &element)
     bool isNumber = false;
     const int state = element.attribute(QLatin1String(stateAttribute)).toInt(&isNumber);
     layout.state = Qt::WindowStates::fromInt(isNumber ? state : 0) & keptWindowStates;
-    const QString untitled = element.attribute(QLatin1String(untitledAttribute));
-    if (isPlainTitle(untitled))
-        layout.untitledTitle = untitled;
+    // Model::restoreUntitledTitle() takes only a title of the form it gives itself.
+    layout.untitledTitle = element.attribute(QLatin1String(untitledAttribute));
     layout.geometry =
         bytesFromHexText(element.firstChildElement(QLatin1String(geometryElementName)).text());
     const QDomElement creator = element.firstChildElement(QLatin1String(creatorElementName));

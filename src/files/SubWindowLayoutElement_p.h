@@ -22,9 +22,9 @@ struct SubWindowLayout
     QByteArray geometry;
     /**
      * The title of an untitled document, kept so that it comes back under the
-     * same number; empty for a document with a file, in layouts written before
-     * it was kept, and when the stored text is too long or holds control
-     * characters (the document checks the rest when it takes it back).
+     * same number; empty for a document with a file and in layouts written before
+     * it was kept. It is stored text: the document takes it back only in the form
+     * it gives itself (see Model::restoreUntitledTitle()).
      */
     QString untitledTitle;
     bool hasCreator = false;
